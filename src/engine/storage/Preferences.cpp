@@ -1,0 +1,75 @@
+#include "engine/storage/Preferences.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/storage/KeyValueFile.h"
+#include "engine/storage/UserFolders.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "preferences.txt";
+
+std::optional<KeyValues> loaded;
+bool changed = false;
+
+KeyValues& Values() {
+  if (!loaded) loaded = ReadKeyValueFile(UserFolders::ConfigFile(kFileName));
+  return *loaded;
+}
+
+template <class Number>
+Number GetNumber(std::string_view key, Number fallback) {
+  const std::string text = Preferences::GetString(key);
+  const char* const end = text.data() + text.size();
+  Number value{};
+  const std::from_chars_result result = std::from_chars(text.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end && std::isfinite(value) ? value : fallback;
+}
+
+template <class Number>
+void SetNumber(std::string_view key, Number value) {
+  char text[32];
+  Preferences::SetString(key, {text, std::to_chars(std::begin(text), std::end(text), value).ptr});
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return GetNumber(key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) { return GetNumber(key, fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  const auto found = Values().find(key);
+  return found == Values().end() ? std::string(fallback) : found->second;
+}
+
+void Preferences::SetInt(std::string_view key, int value) { SetNumber(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { SetNumber(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  if (Has(key) && GetString(key) == value) return;
+  Values()[std::string(key)] = value;
+  changed = true;
+}
+
+bool Preferences::Has(std::string_view key) { return Values().contains(key); }
+
+void Preferences::Delete(std::string_view key) {
+  if (Values().erase(std::string(key)) > 0) changed = true;
+}
+
+bool Preferences::Flush() {
+  if (changed) changed = !WriteKeyValueFile(UserFolders::ConfigFile(kFileName), Values());
+  return !changed;
+}
+
+void Preferences::Reload() {
+  loaded.reset();
+  changed = false;
+}
+
+}  // namespace engine

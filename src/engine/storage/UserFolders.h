@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Where the player's own files lie. Each folder is absolute and made on demand; it is the empty path when it cannot be
+// found or made, and then nothing may be read or written there.
+class UserFolders {
+ public:
+  // Puts both folders directly in `home` (`--home`). The empty path goes back to the user's usual folders.
+  static void SetHome(const std::filesystem::path& home);
+
+  // Saves and the state of the local services: $XDG_DATA_HOME/softball.
+  static std::filesystem::path Data();
+  // Preferences: $XDG_CONFIG_HOME/softball.
+  static std::filesystem::path Config();
+
+  // A file in one of the folders; the empty path when the folder is.
+  static std::filesystem::path DataFile(const std::filesystem::path& name);
+  static std::filesystem::path ConfigFile(const std::filesystem::path& name);
+};
+
+}  // namespace engine
