@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/gpu/Bitmap.h"
+
+namespace engine {
+
+// A picture that shaders can sample: filtered, clamped, with v = 0 at the first (top) row.
+// It reaches the GPU when it is first written to or bound, so making one needs no context.
+class Texture {
+ public:
+  // Coverage has one byte a pixel, which shaders read as red.
+  enum class Format { Rgba, Coverage };
+
+  // All zero.
+  Texture(int width, int height, Format format = Format::Rgba);
+  explicit Texture(Bitmap picture);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Replaces a region with tightly packed rows of the texture's format.
+  void Write(int x, int y, int width, int height, const uint8_t* pixels);
+  void Bind(int unit = 0) const;
+  unsigned Id() const;
+
+ private:
+  void Upload() const;
+
+  int width_;
+  int height_;
+  Format format_;
+  mutable std::vector<uint8_t> pending_;
+  mutable unsigned id_ = 0;
+};
+
+}  // namespace engine
