@@ -1,0 +1,9 @@
+#include "core/RegisterCore.h"
+
+namespace VellPackage {
+
+void RegisterCore() {
+  // One line for each folder.
+}
+
+}  // namespace VellPackage

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace VellPackage {
+
+// Makes every type of this layer known by name.
+void RegisterEconomy();
+
+}  // namespace VellPackage

@@ -1,0 +1,9 @@
+#include "engine/RegisterEngine.h"
+
+namespace engine {
+
+void RegisterEngine() {
+  // One line for each folder.
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "samples/RegisterSamples.h"
+
+namespace VellPackage::Sample {
+
+void RegisterSamples() {
+  // One line for each folder.
+}
+
+}  // namespace VellPackage::Sample

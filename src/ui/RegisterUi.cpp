@@ -1,0 +1,9 @@
+#include "ui/RegisterUi.h"
+
+namespace VellPackage {
+
+void RegisterUi() {
+  // One line for each folder.
+}
+
+}  // namespace VellPackage
