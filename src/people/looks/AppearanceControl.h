@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "people/crowd/People.h"
+#include "people/looks/Appearance.h"
+
+namespace VellPackage::Tycoon::Adoptor {
+
+// Chooses the catalogue rows of new looks and makes figures. Gender 0 is male, any other female.
+class AppearanceControl {
+ public:
+  static inline Ref<AppearanceControl> Instance;
+
+  virtual ~AppearanceControl() = default;
+
+  // Replaces the anchor's children with a passer-by's figure.
+  virtual void CreatePeople(Handle<Node> targetAnchor, const Ref<People>& people);
+
+  virtual std::string GetRandomFace(int gender);
+  virtual std::string GetRandomHair(int gender);
+  virtual std::string GetRandomTop(int gender, int tier);
+  virtual std::string GetRandomBottom(int gender, int tier);
+
+ protected:
+  // Replaces the anchor's children with an instance of the template.
+  static Handle<Node> PlaceFigure(Handle<Node> targetAnchor, Handle<Node> figureTemplate);
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor
