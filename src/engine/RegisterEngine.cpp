@@ -2,8 +2,13 @@
 
 namespace engine {
 
+void RegisterRender();
+void RegisterPhysics();
+
 void RegisterEngine() {
   // One line for each folder.
+  RegisterRender();
+  RegisterPhysics();
 }
 
 }  // namespace engine

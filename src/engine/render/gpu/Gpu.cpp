@@ -63,6 +63,8 @@ void SetDepth(Depth depth) {
 
 void SetBackFaceCulling(bool cull) { Switch(GL_CULL_FACE, cull); }
 
+void SetMirrored(bool mirrored) { glFrontFace(mirrored ? GL_CCW : GL_CW); }
+
 void SetScissor(const PixelRect& rect) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, std::max(0, rect.width), std::max(0, rect.height));

@@ -29,6 +29,8 @@ enum class Depth { Off, Test, TestAndWrite };
 void SetBlend(Blend blend);
 void SetDepth(Depth depth);
 void SetBackFaceCulling(bool cull);
+// The world is left-handed, so the front of a triangle runs clockwise on the screen, unless it is mirrored.
+void SetMirrored(bool mirrored);
 void SetScissor(const PixelRect& rect);
 void ClearScissor();
 

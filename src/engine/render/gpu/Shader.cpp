@@ -57,8 +57,10 @@ void Shader::Set(const char* name, const glm::vec2& value) const { glUniform2fv(
 void Shader::Set(const char* name, const glm::vec3& value) const { glUniform3fv(Location(name), 1, &value.x); }
 void Shader::Set(const char* name, const glm::vec4& value) const { glUniform4fv(Location(name), 1, &value.x); }
 
-void Shader::Set(const char* name, const glm::mat4& value) const {
-  glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+void Shader::Set(const char* name, const glm::mat4& value) const { Set(name, std::span(&value, 1)); }
+
+void Shader::Set(const char* name, std::span<const glm::mat4> values) const {
+  glUniformMatrix4fv(Location(name), values.size(), GL_FALSE, &values[0][0].x);
 }
 
 int Shader::Location(const char* name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/fwd.hpp>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ class Shader {
   void Set(const char* name, const glm::vec3& value) const;
   void Set(const char* name, const glm::vec4& value) const;
   void Set(const char* name, const glm::mat4& value) const;
+  void Set(const char* name, std::span<const glm::mat4> values) const;
 
  private:
   int Location(const char* name) const;

@@ -1,0 +1,15 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Frame.h"
+
+namespace engine {
+
+void RegisterPhysics() {
+  Register<BoxCollider>();
+  Register<SphereCollider>();
+  Register<RigidBody>();
+  Frame::On(Frame::Phase::Physics).AddListener(&Physics::Step);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/base/Fault.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/MeshBuffer.h"
+#include "engine/render/passes/Shading.h"
+
+namespace engine {
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+  type.Base<Renderer>();
+  type.Field<&MeshRenderer::mesh_>().Optional().Shorthand().NodeKey();
+  type.Field<&MeshRenderer::material>().Optional();
+}
+
+MeshRenderer::MeshRenderer() = default;
+
+MeshRenderer::~MeshRenderer() = default;
+
+void MeshRenderer::SetMesh(const Mesh* mesh) {
+  mesh_ = mesh;
+  ownColors_.clear();
+  ownBuffer_.reset();
+}
+
+std::vector<Color> MeshRenderer::Colors() const { return ownColors_.empty() && mesh_ ? mesh_->Colors() : ownColors_; }
+
+void MeshRenderer::SetColors(std::vector<Color> colors) {
+  if (colors.size() != (mesh_ ? mesh_->Surface().vertices.size() : 0)) Fail("The colours do not fit the mesh");
+  ownColors_ = std::move(colors);
+  ownBuffer_.reset();
+}
+
+Bounds MeshRenderer::LocalBounds() const { return mesh_ ? mesh_->Model().bounds : Bounds(); }
+
+Bounds MeshRenderer::DrawnBounds() const {
+  Bounds bounds = WorldBounds();
+  if (mesh_ && !mesh_->Model().shadows.IsEmpty()) {
+    bounds = Union(bounds, TransformBounds(mesh_->Model().shadowBounds, GetNode()->WorldMatrix()));
+  }
+  return bounds;
+}
+
+void MeshRenderer::DrawSolid(const View& view) {
+  if (IsOpaque()) DrawSurface(view);
+}
+
+void MeshRenderer::DrawShadow(const View& view) {
+  if (!mesh_ || mesh_->Model().shadows.IsEmpty()) return;
+  Shading::DrawFlat(view, mesh_->ShadowBuffer(), GetNode()->WorldMatrix());
+}
+
+void MeshRenderer::Draw(const View& view) {
+  if (!IsOpaque()) DrawSurface(view);
+}
+
+std::vector<Mat4> MeshRenderer::Transforms() const { return {GetNode()->WorldMatrix()}; }
+
+bool MeshRenderer::IsOpaque() const { return !material || material->IsOpaque(); }
+
+void MeshRenderer::DrawSurface(const View& view) {
+  if (!mesh_ || mesh_->Surface().IsEmpty()) return;
+  Shading::DrawLit(view, Buffer(), material ? *material : Material::Plain(), Transforms());
+}
+
+const MeshBuffer& MeshRenderer::Buffer() {
+  if (ownColors_.empty()) return mesh_->SurfaceBuffer();
+  if (!ownBuffer_) {
+    Geometry recolored = mesh_->Surface();
+    for (size_t i = 0; i < ownColors_.size(); ++i) recolored.vertices[i].color = ownColors_[i];
+    ownBuffer_ = std::make_unique<MeshBuffer>(recolored);
+  }
+  return *ownBuffer_;
+}
+
+}  // namespace engine
