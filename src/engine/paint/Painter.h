@@ -6,24 +6,21 @@
 
 #include "engine/base/Math.h"
 #include "engine/paint/BoxStyle.h"
+#include "engine/paint/PaintVertex.h"
 #include "engine/paint/PartialFill.h"
 
 namespace engine {
 
+class FontFace;
+class PaintSurface;
 class Texture;
+struct Stamp;
 
 // What a painter draws into: the framebuffer and viewport that are bound when it begins.
 struct PaintView {
   Mat4 viewProjection{1};  // world to clip space
   float worldPerUnit = 1;  // the canvas's world scale; whatever is drawn at this scale is pixel-exact
   bool depthTest = false;  // hide behind meshes; depth is never written
-};
-
-// A corner of a free triangle.
-struct PaintVertex {
-  Vec2 position{0};
-  Color color{1, 1, 1, 1};
-  Vec2 uv{0};
 };
 
 // Draws flat, anti-aliased things in order and in as few batches as it can. Coordinates are local units with y up;
@@ -69,6 +66,19 @@ class Painter {
                    const Rect& uv = Rect{{0, 0}, {1, 1}});
   // Three vertices a triangle, with hard edges.
   void DrawTriangles(std::span<const PaintVertex> vertices, const Texture* texture = nullptr);
+
+  // `size` is the font's em and `outline` the distance by which the shape grows, both in units. A colour glyph is
+  // multiplied by `color`.
+  void DrawGlyph(const FontFace& face, uint32_t glyph, Vec2 pen, float size, Color color, float outline = 0);
+  // Draws a picture smoothly at any smaller size. It is remembered by its address, so it must live for the whole run.
+  void DrawPicture(const Rect& rect, const Stamp& picture, Color tint = {1, 1, 1, 1});
+
+  ~Painter();
+
+ private:
+  Painter();
+
+  std::unique_ptr<PaintSurface> surface_;
 };
 
 }  // namespace engine

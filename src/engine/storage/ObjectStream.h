@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/storage/Bytes.h"
+
+// Graphs of described records in the binary format [MS-NRBF]. Shared records stay shared and keep their run-time type;
+// fields described as not saved are left out, and so are handles and assets.
+namespace engine::ObjectStream {
+
+// Throws for a record whose class is not registered, since it could not be read back.
+Bytes Write(const Object& root);
+
+// Empty unless the bytes are one whole stream whose root is a `rootType` and whose every value is of a registered
+// record class and fits the field that holds it. Time and memory are bounded by the length of the stream. Fields that
+// the stream lacks keep their defaults, and members that a class no longer has are passed over.
+Ref<Object> Read(ByteView bytes, const TypeInfo& rootType, std::string* error = nullptr);
+
+template <class T>
+Ref<T> Read(ByteView bytes, std::string* error = nullptr) {
+  return Read(bytes, TypeOf<T>(), error).template As<T>();
+}
+
+}  // namespace engine::ObjectStream
