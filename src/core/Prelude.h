@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/reflect/TypeInfo.h"
+
+// The game's code uses the engine's names unqualified.
+namespace VellPackage {
+using namespace engine;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/assets/Data.h"
+
+namespace engine {
+
+// Resolves the reuse in a file's tree: `use`, `with`, `params`, `define`, slots, `set`, `if`, `unless`, `each` and
+// `repeat`. docs/data.md describes them. Throws a DataError.
+Data ExpandKit(const Data& file);
+
+}  // namespace engine
