@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace drive {
+
+inline constexpr int kFramesPerSecond = 60;
+
+// What a run starts with. A script's set-up lines fill in what the command line left open.
+struct Options {
+  std::optional<uint64_t> seed;
+  std::optional<std::string> scene;
+  std::optional<glm::ivec2> size;
+};
+
+// The game without a window, on a fixed step and a wall clock that moves with it.
+namespace Session {
+
+// Registers the types, finds the shipped data, and stops the wall clock on a fixed day.
+void Prepare(const std::filesystem::path& home);
+// Adds tests/data to the shipped data.
+void AddTestData();
+
+Options& GetOptions();
+// In pixels.
+void Resize(glm::ivec2 size);
+
+// Starts the game and runs its first frame; later calls do nothing.
+void Start();
+bool IsStarted();
+// Quits as the window would; later calls do nothing.
+void End();
+
+void RunFrames(int count = 1);
+void RunSeconds(float seconds);
+// Answers whether `done` came true within the time.
+bool RunUntil(const std::function<bool()>& done, float seconds);
+
+}  // namespace Session
+
+// A fresh folder that is removed with everything in it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// "1280x720". Throws for anything else.
+glm::ivec2 ParseSize(const std::string& text);
+
+}  // namespace drive
