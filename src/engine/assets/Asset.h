@@ -34,6 +34,9 @@ namespace Assets {
 Asset* Find(const TypeInfo& type, const std::string& name, std::string_view folder = {});
 // Every asset of the type or a subclass below the folder, by file name and then in the file's order.
 std::vector<Asset*> LoadAll(const TypeInfo& type, std::string_view folder);
+// The same for one file.
+std::vector<Asset*> LoadFile(const TypeInfo& type, const std::string& path);
+bool IsCollection(const Data& file);
 // Makes an asset of `type`, or of the subclass that the map's one key names, and keeps it for the run.
 Asset* Make(const TypeInfo& type, const Data& data);
 // Keeps an asset that code has built.

@@ -87,4 +87,7 @@ class DataError : public Error {
   using Error::Error;
 };
 
+// Runs `call`; what it throws becomes a fault, at `place` unless it names its own. Answers whether it ran to its end.
+bool ReportingErrors(const Data& place, const Action& call);
+
 }  // namespace engine

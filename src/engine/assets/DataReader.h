@@ -25,6 +25,9 @@ class DataReader {
   // The standard syntax, for a type with a Reader of its own that falls back on it.
   void ReadFields(const TypeInfo& type, void* value, const Data& data);
 
+  // The class that `{Subclass: {...}}` names and its fields; else `declared` and all of `data`.
+  static std::pair<const TypeInfo*, const Data*> ChooseClass(const TypeInfo& declared, const Data& data);
+
   Handle<Object> Scope() const { return scope_; }
 
   // Lets fields described with Names(kind) be looked up by the data check. Empty strings pass.
@@ -41,6 +44,7 @@ class DataReader {
  private:
   void ReadField(const FieldInfo& field, void* owner, const Data& data);
   void ReadAbsentField(const FieldInfo& field, void* owner, const Data& ownerData);
+  void BindNumberedNodes(const FieldInfo& field, void* list);
   void ReadList(const TypeInfo& type, void* list, const Data& data);
   void ReadMap(const TypeInfo& type, void* map, const Data& data);
   void ReadRef(const TypeInfo& type, void* ref, const Data& data);

@@ -8,4 +8,7 @@ namespace engine {
 // `repeat`. docs/data.md describes them. Throws a DataError.
 Data ExpandKit(const Data& file);
 
+// Whether a file is only there to be used by others: it has `params`, or nothing but `define`.
+bool IsPiece(const Data& file);
+
 }  // namespace engine

@@ -53,7 +53,7 @@ class Node final : public Object {
   // The tree. Later siblings are drawn above earlier ones.
   Handle<Node> Parent() const;
   Handle<Node> Root() const;
-  // Becomes the last child. Keeps the world pose and size, or else the local pose and anchoring.
+  // Becomes the last child of a new parent. Keeps the world pose and size, or else the local pose and anchoring.
   void SetParent(Handle<Node> parent, bool keepWorldPose = true);
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Handle<Node> Child(int index) const;
@@ -61,6 +61,8 @@ class Node final : public Object {
   std::vector<Handle<Node>> Children() const;
   // The nearest descendant whose path ends in `path` ("check" or "music/check"), active or not.
   Handle<Node> Find(std::string_view path) const;
+  // All of them, the nearest first.
+  std::vector<Handle<Node>> FindAll(std::string_view path) const;
   // Also true for the node itself.
   bool IsInside(Handle<Node> ancestor) const;
   int SiblingIndex() const;
@@ -121,6 +123,7 @@ class Node final : public Object {
     return static_cast<T*>(AddComponent(std::unique_ptr<Component>(new T())));
   }
   Component* AddComponent(std::unique_ptr<Component> component);
+  Component* AddComponent(const TypeInfo& type);
   template <class T>
   Handle<T> GetComponent() const {
     return dynamic_cast<T*>(FindComponent(Is<T>, Reach::Self));
@@ -190,9 +193,15 @@ class Node final : public Object {
   void SpreadActive(bool active, std::vector<Component*>& affected);
   void RetireSubtree();
   void NotifyChildrenChanged();
+  void RunOwnHooks(const char* name, void (Component::*hook)());
+  void Deliver(Reach reach, std::string_view method, const Variant& argument);
 
+  void CopySettings(const Node& original);
+  void RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale, Vec2 size);
+  Vec2 AnchorSpan() const;
   Vec2 AnchorPoint() const;
   void RefreshRect();
+  void SpreadRectChange();
   void InvalidateWorld();
 
   std::string name_;

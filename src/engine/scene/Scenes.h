@@ -9,8 +9,8 @@ namespace engine {
 // A single load destroys every loaded scene first, and becomes the active scene.
 enum class SceneMode { Single, Additive };
 
-// A load in progress: the file is read on the next frame (progress 0.9), and the scene appears on the first frame
-// from then on that finds `allowActivation` set.
+// A load in progress: the file is read on the next frame (progress 0.9), and the scene appears on the first frame,
+// that one included, that finds `allowActivation` set.
 struct SceneLoad {
   std::string name;
   SceneMode mode = SceneMode::Single;
