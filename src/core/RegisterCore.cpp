@@ -2,7 +2,12 @@
 
 namespace VellPackage {
 
+void RegisterFrame();
+void RegisterModel();
+
 void RegisterCore() {
+  RegisterFrame();
+  RegisterModel();
   // One line for each folder.
 }
 

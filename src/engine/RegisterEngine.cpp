@@ -2,11 +2,12 @@
 
 namespace engine {
 
+void RegisterScene();
 void RegisterRender();
 void RegisterPhysics();
 
 void RegisterEngine() {
-  // One line for each folder.
+  RegisterScene();
   RegisterRender();
   RegisterPhysics();
 }
