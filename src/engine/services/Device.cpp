@@ -1,0 +1,54 @@
+#include "engine/services/Device.h"
+
+#include <cstdlib>
+
+#include "engine/base/Strings.h"
+#include "engine/services/LocalService.h"
+
+namespace engine {
+namespace {
+
+std::optional<Locale> chosenLocale;
+std::string appVersion;
+Display mainDisplay;
+int targetFrameRate = 0;
+std::optional<Resolution> fullScreenResolution;
+
+// language[_territory][.encoding][@modifier]
+Locale ParseLocale(std::string_view name) {
+  const std::vector<std::string> parts = Split(ToLower(name.substr(0, name.find_first_of(".@"))), '_');
+  if (parts[0] == "c" || parts[0] == "posix") return {};
+  return {parts[0], parts.size() > 1 ? parts[1] : ""};
+}
+
+}  // namespace
+
+Locale Device::UserLocale() {
+  if (chosenLocale) return *chosenLocale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* name = std::getenv(variable); name && *name) return ParseLocale(name);
+  }
+  return {};
+}
+
+void Device::SetUserLocale(Locale locale) { chosenLocale = std::move(locale); }
+
+bool Device::IsOnline() { return LocalService::FaultOf("network") != ServiceFault::Fail; }
+
+const std::string& Device::AppVersion() { return appVersion; }
+
+void Device::SetAppVersion(std::string version) { appVersion = std::move(version); }
+
+const Display& Device::MainDisplay() { return mainDisplay; }
+
+void Device::SetMainDisplay(const Display& display) { mainDisplay = display; }
+
+int Device::TargetFrameRate() { return targetFrameRate; }
+
+void Device::SetTargetFrameRate(int rate) { targetFrameRate = rate; }
+
+std::optional<Resolution> Device::FullScreenResolution() { return fullScreenResolution; }
+
+void Device::SetFullScreenResolution(Resolution resolution) { fullScreenResolution = resolution; }
+
+}  // namespace engine
