@@ -3,8 +3,11 @@
 #include <unordered_map>
 
 #include "core/Prelude.h"
+#include "core/events/VellAction.h"
 
 namespace VellPackage::Tycoon::Adoptor {
+
+class Character;
 
 // One person of the town: a passer-by, one of the club's players, a recruit or a former player.
 class People : public Record {
@@ -21,6 +24,10 @@ class People : public Record {
   // The career's own list, absent until one is loaded, and the same records by uid.
   static inline SharedList<Ref<People>> peopleList;
   static inline std::unordered_map<int, Ref<People>> peopleDict;
+
+  // For the crowd: a club player's walker (by uid) has left for good; a recruit's walker is about to become a player.
+  static inline VellAction<int> OnDismissed;
+  static inline VellAction<Ref<People>, Ref<Character>> OnRecruited;
 
   static int MakeUID();
   // Moves the counter past every uid in use.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/events/VellAction.h"
+#include "core/model/ModelStable.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+class Sponsor;
+class UserData;
+
+// Owns the career: loads it, saves it, and answers the game clock and the wall clock on its behalf.
+class GameCoreState : public ModelStable<GameCoreState> {
+ public:
+  static void Describe(TypeBuilder<GameCoreState>& type);
+
+  static inline VellAction<> OnUserDataSaveEnter;
+  static inline VellAction<> OnUserDataSaveExit;
+  static inline VellAction<> OnRealNewDay;
+  static inline VellAction<> OnRewardAdTimeGet;
+  static inline VellAction<> OnAttRewardGet;
+  // The career has changes that the next full game hour should save.
+  static inline bool isModified = false;
+  static inline bool timeEventIsInited = false;
+
+  void Init() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // Loads the career of SaveSlotData::lastSelected, or starts one there.
+  void LoadUserData();
+  // Makes `career` the one in use, and the one that the current slot saves.
+  void InstallUserData(const Ref<UserData>& career);
+  // "userData", followed by the slot's number from slot 1 on.
+  std::string SaveName() const;
+
+  void SaveUserData();
+  // Saves with the clock a little behind, for a save in the middle of a match.
+  void SaveUserDataWithPrevTick();
+  void SaveSaveSlotData();
+  // Copies what lives outside the career (uid counters, timers) into it.
+  void LightSaveUserData();
+  // Saves a modified career, unless a tutorial is running.
+  static void SaveDataWithModifiedFlag();
+  static void UncheckDataModified() { isModified = false; }
+  static void CheckRealNewDay();
+
+  void OnTimeTickChange(int tick);
+  void OnNewDayStart();
+  void OnDayNoon();
+  void RealNewDayStart();
+  void OnTutorialEnd(const std::string& name);
+  // The chance that the sponsor makes an offer at noon.
+  static float GetSponsorOfferRatio(const Sponsor& row);
+
+  // In data: what a new career starts with.
+  Ref<UserData> userData;
+
+ private:
+  void LoadSaveSlotData();
+  Ref<UserData> MakeNewCareer(int slotNum) const;
+  void WriteCareer();
+
+  Ref<UserData> newCareerTemplate;
+  int currentSlot = -1;
+  bool isSaveFailing = false;
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
