@@ -13,7 +13,8 @@ class Label : public Graphic, public TextBody {
   Label();
 
   void Paint(Painter& painter) override;
-  Vec2 PreferredSize(float availableWidth) const override;
+  Vec2 PreferredSize(float availableWidth) override;
+  std::string VisibleText() override { return PlainText(); }
 
   // The height that the text needs at the rectangle's present width.
   float PreferredHeight() const;

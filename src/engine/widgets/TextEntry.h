@@ -5,6 +5,7 @@
 namespace engine {
 
 class Label;
+class Panel;
 
 // The overlay that stands for a phone's keyboard, made from the template Kit/text_entry. It takes the typed text, Enter
 // and the back key, and hides itself when it ends. Its opener reads the result and then destroys its node.
@@ -32,7 +33,7 @@ class TextEntry : public Component {
 
   Handle<Label> typed_;
   Handle<Label> count_;
-  Handle<Node> caret_;
+  Handle<Panel> caret_;
   Status status_ = Status::Typing;
   std::string text_;
   int maxLength_ = 0;

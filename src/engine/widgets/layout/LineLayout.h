@@ -20,7 +20,7 @@ class LineLayout : public LayoutGroup {
   explicit LineLayout(Alignment defaultAlign) : align(defaultAlign) {}
 
   // `lengths` come in as the items' preferred ones.
-  float WrappedLength(const Items& items, const std::vector<float>& lengths, int axis) const;
+  float WrappedLength(const Items& items, const std::vector<float>& lengths) const;
   void ShareSpareRoom(const Items& items, std::vector<float>& lengths, int axis, float room) const;
   void PlaceAlong(const Items& items, const std::vector<float>& lengths, const std::vector<float>& breadths, int axis,
                   Vec2 room) const;

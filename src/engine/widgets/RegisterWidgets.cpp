@@ -1,0 +1,57 @@
+#include "engine/input/Input.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Drawing.h"
+#include "engine/scene/Frame.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasCamera.h"
+#include "engine/widgets/CanvasDrawing.h"
+#include "engine/widgets/ColorPicker.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextEntry.h"
+#include "engine/widgets/layout/Grid.h"
+#include "engine/widgets/layout/Layout.h"
+#include "engine/widgets/layout/LayoutItem.h"
+#include "engine/widgets/layout/LineLayout.h"
+
+namespace engine {
+namespace {
+
+void JoinFrame() {
+  using Frame::Phase;
+  Frame::On(Phase::Begin).AddListener(&Input::BeginFrame);
+  Frame::On(Phase::Begin).AddListener(&Canvas::FitAllToScreen);
+  Frame::On(Phase::Begin).AddListener(&CanvasCamera::FitAllToScreen);
+  Frame::On(Phase::Input).AddListener(&TextEntry::TakeFrameInput);
+  Frame::On(Phase::Input).AddListener(&PointerRouter::RouteFrameInput);
+  Frame::On(Phase::Layout).AddListener(&Layout::Flush);
+  SetOverlayPass({&DrawCanvases, &IsInCanvas});
+}
+
+}  // namespace
+
+void RegisterWidgets() {
+  Register<Canvas>();
+  Register<CanvasCamera>();
+  Register<CanvasGroup>();
+  Register<Clip>();
+  Register<Image>();
+  Register<Panel>();
+  Register<TextureImage>();
+  Register<Button>();
+  Register<Slider>();
+  Register<ColorPicker>();
+  Register<ScrollView>();
+  Register<TextEntry>();
+  Register<LayoutItem>();
+  Register<SizeFitter>();
+  Register<Row>();
+  Register<Column>();
+  Register<Grid>();
+  JoinFrame();
+}
+
+}  // namespace engine
