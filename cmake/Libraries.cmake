@@ -6,6 +6,7 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

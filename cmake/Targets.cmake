@@ -11,6 +11,9 @@ function(add_precompiled name)
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE libraries)
   target_precompile_headers(${name} PRIVATE ${ARGN})
+  # No two precompiled files are alike, so ccache compares this summary in their place.
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+    CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${glm_VERSION} ${GTest_VERSION}\n")
 endfunction()
 
 # A library of objects, which whatever links `group` receives.
