@@ -1,5 +1,54 @@
+#include <CLI/CLI.hpp>
 #include <iostream>
+#include <random>
 
+#include "app/Game.h"
 #include "app/Installation.h"
+#include "engine/assets/DataFiles.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Random.h"
+#include "engine/storage/UserFolders.h"
+#include "engine/window/Window.h"
 
-int main() { std::cout << "softball " << app::Version() << '\n'; }
+namespace {
+
+struct Options {
+  std::string home;
+  std::string scene;
+  std::string extraData;
+};
+
+void Play(const Options& options) {
+  engine::Window window("Softball");
+  engine::AudioDevice::Open();
+  engine::UserFolders::SetHome(options.home);
+  engine::Random::Seed(std::random_device()());
+  app::PrepareGame();
+  if (!options.extraData.empty()) engine::DataFiles::AddRoot(std::filesystem::absolute(options.extraData));
+  app::StartGame(options.scene);
+  window.Run();
+  app::EndGame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App commandLine("A softball club-management game.", "softball");
+  commandLine.set_version_flag("--version", "softball " + std::string(app::Version()));
+  commandLine.add_option("--home", options.home, "Keep saves and preferences in this folder")->type_name("DIR");
+  commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+  commandLine.add_option("--data", options.extraData, "Also read data files from this folder")
+      ->check(CLI::ExistingDirectory);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  int status = EXIT_SUCCESS;
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    std::cerr << "softball: " << error.what() << '\n';
+    status = EXIT_FAILURE;
+  }
+  engine::AudioDevice::Close();
+  return status;
+}

@@ -6,12 +6,14 @@ void RegisterScene();
 void RegisterRender();
 void RegisterPhysics();
 void RegisterWidgets();
+void RegisterAudio();
 
 void RegisterEngine() {
   RegisterScene();
   RegisterRender();
   RegisterPhysics();
   RegisterWidgets();
+  RegisterAudio();
 }
 
 }  // namespace engine

@@ -1,0 +1,88 @@
+#include "app/Game.h"
+
+#include "app/Installation.h"
+#include "club/RegisterClub.h"
+#include "core/RegisterCore.h"
+#include "core/frame/UpdatableManager.h"
+#include "core/local/Localization.h"
+#include "core/model/Model.h"
+#include "core/model/ModelList.h"
+#include "core/model/ModelOnScene.h"
+#include "core/model/ModelStable.h"
+#include "core/resources/AssetBundleManager.h"
+#include "core/resources/ObjectDictionary.h"
+#include "core/settings/Pref.h"
+#include "economy/RegisterEconomy.h"
+#include "engine/RegisterEngine.h"
+#include "engine/assets/DataFiles.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "match/RegisterMatch.h"
+#include "people/RegisterPeople.h"
+#include "samples/RegisterSamples.h"
+#include "screens/RegisterScreens.h"
+#include "town/RegisterTown.h"
+#include "ui/RegisterUi.h"
+
+namespace app {
+namespace {
+
+using namespace VellPackage;
+
+constexpr const char* kStartScene = "start";
+
+void RegisterTypes() {
+  RegisterEngine();
+  RegisterCore();
+  RegisterUi();
+  RegisterEconomy();
+  Tycoon::RegisterTown();
+  Tycoon::Adoptor::RegisterPeople();
+  Tycoon::Adoptor::SoftBall::RegisterClub();
+  Tycoon::Adoptor::SoftBall::RegisterMatch();
+  Tycoon::Adoptor::SoftBall::RegisterScreens();
+  Sample::RegisterSamples();
+}
+
+void LoadBeforeFirstScene() {
+  Guarded("loading the settings", PrefBase::OnLoad);
+  Guarded("choosing the language", Localization::LoadLocalOption);
+}
+
+void LoadFirstScene(const std::string& scene) {
+  const std::string first = scene.empty() ? kStartScene : scene;
+  if (Scenes::Exists(first)) Scenes::Load(first);
+}
+
+void LoadAfterFirstScene() {
+  Guarded("loading the dispatcher", UpdatableManager::OnLoad);
+  Guarded("loading the models", ModelBase::OnLoad);
+  Guarded("loading the tables", ModelListBase::OnLoad);
+  // The state assets load the career, which reads the models and the tables.
+  Guarded("loading the game's state", ModelStableBase::OnLoad);
+  Guarded("loading the named objects", ObjectDictionary::Init);
+  Guarded("loading the bundles", AssetBundleManager::Init);
+  Guarded("making the scene singletons", ModelOnSceneBase::OnLoad);
+}
+
+}  // namespace
+
+void PrepareGame() {
+  DataFiles::AddRoot(ProjectRoot() / "data");
+  RegisterTypes();
+}
+
+void StartGame(const std::string& scene) {
+  if (!scene.empty() && !Scenes::Exists(scene)) throw Error("there is no scene named " + scene);
+  LoadBeforeFirstScene();
+  LoadFirstScene(scene);
+  LoadAfterFirstScene();
+}
+
+void EndGame() {
+  Frame::ShutDown();
+  Preferences::Flush();
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The life of the game, the same under the window, the driver and the tests.
+namespace app {
+
+// Finds the shipped data and registers every type. Nothing is loaded yet.
+void PrepareGame();
+
+// Runs the load-time entry points around the first scene, which is the start scene unless another is named. The game's
+// flow begins only once the start scene has loaded. Throws when the named scene does not exist.
+void StartGame(const std::string& scene = "");
+
+// Runs the quit and disable hooks and writes the preferences.
+void EndGame();
+
+}  // namespace app

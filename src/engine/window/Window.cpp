@@ -1,0 +1,170 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/base/Fault.h"
+#include "engine/input/Input.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/widgets/TextEntry.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kFirstSize(1280, 720);
+constexpr glm::ivec2 kSmallestSize(640, 360);
+constexpr int kHighestFrameRate = 60;
+constexpr float kPointsPerInch = 96;
+
+[[noreturn]] void FailWith(const std::string& problem) { throw Error(problem + " (" + SDL_GetError() + ")"); }
+
+void OpenDisplay() {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWith("no display was found");
+  // Without a display the library falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+    throw Error("no display was found");
+}
+
+// A whole multiple of the canvas where the desktop has room, as on dense screens that count in pixels.
+glm::ivec2 FirstSize() {
+  constexpr float kShareOfDesktop = 0.8f;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFirstSize;
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop / Vec2(kFirstSize);
+  return kFirstSize * std::max(1, FloorToInt(std::min(room.x, room.y)));
+}
+
+// An input method would swallow keys if text input stayed on.
+void FollowTextEntry() {
+  if (TextEntry::IsOpen() == static_cast<bool>(SDL_IsTextInputActive())) return;
+  TextEntry::IsOpen() ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) {
+  OpenDisplay();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const glm::ivec2 size = FirstSize();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_ || !SDL_GL_CreateContext(window_)) FailWith("OpenGL ES 3 is not available");
+  SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
+  SDL_GL_SetSwapInterval(1);
+  MeasureScreen();
+}
+
+// The context stays, since textures and meshes that live for the whole run are freed after this.
+Window::~Window() {
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_HideWindow(window_);
+}
+
+void Window::Run() {
+  Clock::time_point lastFrame = nextFrame_ = Clock::now();
+  while (!Frame::IsQuitRequested()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    MeasureScreen();
+    const Clock::time_point now = Clock::now();
+    Frame::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    Show();
+    FollowTextEntry();
+    FollowResolutionRequest();
+    SleepUntilNextFrame();
+  }
+}
+
+void Window::OnEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: return Frame::RequestQuit();
+    case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+    case SDL_KEYDOWN: return OnKey(event.key);
+    case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+    case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
+    case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToPixels(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return OnButton(event.button);
+  }
+}
+
+void Window::OnButton(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) return;
+  const Vec2 position = ToPixels(button.x, button.y);
+  button.state == SDL_PRESSED ? Input::FeedPointerDown(position) : Input::FeedPointerUp(position);
+}
+
+void Window::OnKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_BACKSPACE) Input::FeedBackspace();
+  if (key.repeat) return;
+  if (code == SDLK_ESCAPE) Input::FeedBack();
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) key.keysym.mod& KMOD_ALT ? ToggleFullScreen() : Input::FeedEnter();
+}
+
+void Window::OnWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Input::FeedPointerCancel();
+    case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
+  }
+}
+
+void Window::ToggleFullScreen() {
+  const bool isFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::SetMinimised(bool minimised) {
+  if (std::exchange(minimised_, minimised) != minimised) Frame::SetApplicationPaused(minimised);
+}
+
+void Window::MeasureScreen() {
+  glm::ivec2 pixels;
+  glm::ivec2 points;
+  SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  pixelsPerPoint_ = static_cast<float>(pixels.x) / static_cast<float>(std::max(points.x, 1));
+  Screen::SetSize(pixels.x, pixels.y);
+  Screen::SetDpi(kPointsPerInch * pixelsPerPoint_);
+}
+
+void Window::Show() {
+  if (minimised_) return;
+  Guarded("drawing", DrawFrame);
+  SDL_GL_SwapWindow(window_);
+}
+
+void Window::FollowResolutionRequest() {
+  const std::optional<glm::ivec2> size = Screen::TakeResolutionRequest();
+  if (!size) return;
+  const SDL_DisplayMode mode{.w = size->x, .h = size->y};
+  SDL_SetWindowDisplayMode(window_, &mode);
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+}
+
+// A late frame moves the schedule, so that no burst of frames follows it.
+void Window::SleepUntilNextFrame() {
+  const int target = Screen::TargetFrameRate();
+  const int rate = target > 0 ? std::min(target, kHighestFrameRate) : kHighestFrameRate;
+  nextFrame_ = std::max(nextFrame_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+  std::this_thread::sleep_until(nextFrame_);
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+  const Vec2 fromTopLeft = Vec2(x, y) * pixelsPerPoint_;
+  return {fromTopLeft.x, Screen::Size().y - fromTopLeft.y};
+}
+
+}  // namespace engine

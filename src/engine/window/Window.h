@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+// The game's window: it feeds the player's input to the engine, steps frames and shows them.
+class Window {
+ public:
+  // Throws when there is no display or no OpenGL ES 3.
+  explicit Window(const std::string& title);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  // Runs frames until the player closes the window or the game asks to quit.
+  void Run();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void OnEvent(const SDL_Event& event);
+  void OnButton(const SDL_MouseButtonEvent& button);
+  void OnKey(const SDL_KeyboardEvent& key);
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  void ToggleFullScreen();
+  void SetMinimised(bool minimised);
+  void MeasureScreen();
+  void Show();
+  void FollowResolutionRequest();
+  void SleepUntilNextFrame();
+  // From the desktop's points, y down, to the engine's pixels, y up.
+  Vec2 ToPixels(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  float pixelsPerPoint_ = 1;
+  bool minimised_ = false;
+  Clock::time_point nextFrame_;
+};
+
+}  // namespace engine

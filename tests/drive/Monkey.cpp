@@ -1,0 +1,145 @@
+#include "tests/drive/Monkey.h"
+
+#include "engine/base/Fault.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/TextEntry.h"
+#include "tests/drive/Gestures.h"
+#include "tests/drive/Session.h"
+#include "tests/drive/Target.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr float kLongestSilence = 60;
+constexpr size_t kRememberedSteps = 25;
+
+// The widgets that a touch can reach now.
+std::vector<VisibleWidget> ReachableWidgets() {
+  std::vector<VisibleWidget> widgets = ListVisibleWidgets();
+  std::erase_if(widgets, [](const VisibleWidget& widget) {
+    return !(widget.tappable || widget.draggable) || !FindTouchPoint(widget);
+  });
+  return widgets;
+}
+
+// Which widgets are up. Texts and positions are left out, since a running clock or a pulsing mark is no response.
+std::vector<Handle<Node>> ScreenContents() {
+  std::vector<Handle<Node>> nodes;
+  for (const VisibleWidget& widget : ListVisibleWidgets()) nodes.push_back(widget.node);
+  return nodes;
+}
+
+// Has random numbers of its own, so that the game's are the same as under a script.
+class Monkey {
+ public:
+  explicit Monkey(uint64_t seed) : random_(~seed) {}
+
+  void Step() {
+    const int faults = FaultCount();
+    Act();
+    Pause();
+    if (FaultCount() > faults) GiveUp("the game reported a fault");
+    WatchForResponse();
+  }
+
+ private:
+  void Act() {
+    constexpr float kBackChance = 0.08f;
+    constexpr float kDragChance = 0.1f;
+    constexpr float kWheelChance = 0.02f;
+    if (TextEntry::IsOpen()) return Type();
+    if (Chance(kBackChance)) return Back();
+    if (Chance(kDragChance)) return DragSomething();
+    if (Chance(kWheelChance)) return Wheel();
+    const Vec2 point = PickPoint();
+    Remember("tap " + Spell(point));
+    Tap(point);
+  }
+
+  void Back() {
+    Remember("back");
+    PressBack();
+  }
+
+  void DragSomething() {
+    const Vec2 from = PickPoint();
+    const Vec2 to = PickPoint();
+    const float seconds = random_.Range(0.05f, 0.8f);
+    Remember(Format("drag {0} {1} {2:0.##}", Spell(from), Spell(to), seconds));
+    Drag(from, to, seconds);
+  }
+
+  void Wheel() {
+    const Vec2 point = PickPoint();
+    const int notches = random_.Range(-5, 6);
+    Remember(Format("wheel {0} {1}", Spell(point), notches));
+    TurnWheel(point, static_cast<float>(notches));
+  }
+
+  void Type() {
+    constexpr const char* kTexts[] = {"", "Otters", "한빛 소프트볼", "<b>{0}</", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    const char* text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];
+    Remember(Format("type \"{0}\"", text));
+    Input::FeedText(text);
+    Input::FeedEnter();
+    DeliverInput();
+  }
+
+  // Often none, to catch screens in the middle of opening and closing.
+  void Pause() {
+    constexpr float kHurryChance = 0.3f;
+    if (!Chance(kHurryChance)) Session::RunSeconds(random_.Range(0.1f, 1.0f));
+  }
+
+  // Mostly on a widget, else anywhere.
+  Vec2 PickPoint() {
+    constexpr float kAnywhereChance = 0.15f;
+    const std::vector<VisibleWidget> widgets = ReachableWidgets();
+    if (widgets.empty() || Chance(kAnywhereChance)) return Vec2{random_.Value(), random_.Value()} * Screen::Size();
+    const VisibleWidget& widget = widgets[random_.Range(0, static_cast<int>(widgets.size()))];
+    Remember("# " + ShortPath(*widget.node));
+    return *FindTouchPoint(widget);
+  }
+
+  void WatchForResponse() {
+    std::vector<Handle<Node>> contents = ScreenContents();
+    if (contents != contents_) lastResponse_ = Time::RealNow();
+    contents_ = std::move(contents);
+    if (Time::RealNow() - lastResponse_ > kLongestSilence) GiveUp("nothing on the screen has responded for a minute");
+  }
+
+  bool Chance(float chance) { return random_.Value() < chance; }
+
+  static std::string Spell(Vec2 point) { return Format("{0:0},{1:0}", point.x, Screen::Size().y - point.y); }
+
+  void Remember(const std::string& line) {
+    history_.push_back(line);
+    if (history_.size() > kRememberedSteps) history_.erase(history_.begin());
+  }
+
+  [[noreturn]] void GiveUp(const std::string& why) const {
+    throw Error(Format("{0}. The monkey's last steps:\n  {1}", why, Join(history_, "\n  ")));
+  }
+
+  RandomGenerator random_;
+  std::vector<std::string> history_;
+  std::vector<Handle<Node>> contents_;
+  float lastResponse_ = Time::RealNow();
+};
+
+}  // namespace
+
+void RunMonkey(int steps) {
+  Monkey monkey(Session::GetOptions().seed.value_or(0));
+  // Nothing ends the loop of frames here, so a monkey that asks to quit plays on.
+  for (int step = 0; step < steps; ++step) monkey.Step();
+}
+
+}  // namespace drive

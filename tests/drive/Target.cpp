@@ -1,0 +1,104 @@
+#include "tests/drive/Target.h"
+
+#include <algorithm>
+
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/PointerRouter.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+std::string WithoutClone(const std::string& path) { return ReplaceAll(path, "(Clone)", ""); }
+
+bool PathEndsIn(const Node& node, const std::string& end) {
+  const std::string wanted = '/' + WithoutClone(end);
+  return wanted.ends_with(WithoutClone(node.Name())) && ('/' + ShortPath(node)).ends_with(wanted);
+}
+
+Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + (rect.max - rect.min) * fraction; }
+
+bool IsOnScreen(Vec2 point) {
+  return point.x >= 0 && point.y >= 0 && point.x <= Screen::Size().x && point.y <= Screen::Size().y;
+}
+
+void CollectWorldNodes(const Node& node, const std::string& end, std::vector<const Node*>& found) {
+  if (!node.IsActive() || node.GetComponent<Canvas>()) return;
+  if (PathEndsIn(node, end)) found.push_back(&node);
+  for (const auto& child : node.ChildNodes()) CollectWorldNodes(*child, end, found);
+}
+
+}  // namespace
+
+std::string ShortPath(const Node& node) { return WithoutClone(node.Path()); }
+
+std::optional<Vec2> FindTouchPoint(const VisibleWidget& widget) {
+  constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0.05f, 0.95f}};
+  for (const Vec2& fraction : kTries) {
+    const Vec2 point = PointIn(widget.screenRect, fraction);
+    const Handle<Node> hit = PointerRouter::HitTest(point);
+    if (!hit || hit->IsInside(widget.node) || widget.node->IsInside(hit)) return point;
+  }
+  return std::nullopt;
+}
+
+bool Target::IsVisible() const { return AsPoint() || !MatchingWidgets().empty() || !MatchingWorldPoints().empty(); }
+
+std::optional<Vec2> Target::FindTouchPoint() const {
+  if (const auto point = AsPoint()) return IsOnScreen(*point) ? point : std::nullopt;
+  for (const VisibleWidget& widget : MatchingWidgets()) {
+    if (const auto point = drive::FindTouchPoint(widget)) return point;
+  }
+  for (const Vec2& point : MatchingWorldPoints()) {
+    if (!PointerRouter::HitTest(point)) return point;
+  }
+  return std::nullopt;
+}
+
+std::string Target::Trouble() const {
+  const std::vector<VisibleWidget> widgets = MatchingWidgets();
+  if (widgets.empty()) return word_.text + (MatchingWorldPoints().empty() ? " is not on the screen" : " is covered");
+  const Handle<Node> cover = PointerRouter::HitTest(PointIn(widgets.front().screenRect, Vec2(0.5f)));
+  return ShortPath(*widgets.front().node) + " is covered by " + ShortPath(*cover);
+}
+
+std::optional<Vec2> Target::AsPoint() const {
+  const std::vector<std::string> numbers = Split(word_.text, ',');
+  if (word_.quoted || numbers.size() != 2) return std::nullopt;
+  const std::optional<float> x = ParseFloat(numbers[0]);
+  const std::optional<float> y = ParseFloat(numbers[1]);
+  if (!x || !y) return std::nullopt;
+  return Vec2(*x, Screen::Size().y - *y);
+}
+
+std::vector<VisibleWidget> Target::MatchingWidgets() const {
+  std::vector<VisibleWidget> widgets = ListVisibleWidgets();
+  std::erase_if(widgets, [&](const VisibleWidget& widget) {
+    return !(word_.quoted ? Contains(widget.text, word_.text) : PathEndsIn(*widget.node, word_.text));
+  });
+  std::ranges::reverse(widgets);
+  // A whole text comes before one that only holds the words.
+  std::ranges::stable_partition(widgets, [&](const VisibleWidget& widget) { return widget.text == word_.text; });
+  return widgets;
+}
+
+std::vector<Vec2> Target::MatchingWorldPoints() const {
+  const Handle<Camera> camera = Camera::Main();
+  if (word_.quoted || !camera) return {};
+  std::vector<const Node*> nodes;
+  for (const Handle<Node> root : Scenes::Roots()) CollectWorldNodes(*root, word_.text, nodes);
+  std::vector<Vec2> points;
+  for (const Node* node : nodes) {
+    const Vec3 point = camera->WorldToScreen(node->WorldPosition());
+    if (point.z > 0 && IsOnScreen(point)) points.push_back(point);
+  }
+  return points;
+}
+
+}  // namespace drive

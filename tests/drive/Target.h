@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/widgets/WidgetListing.h"
+#include "tests/drive/Command.h"
+
+namespace drive {
+
+// Something on the screen that a script names: the end of a node's path ("(Clone)" may be left out), a "visible text"
+// or a part of one, or x,y in pixels from the top left corner, as in a screenshot.
+class Target {
+ public:
+  explicit Target(Word word) : word_(std::move(word)) {}
+
+  // On the screen, even if dimmed behind a dialog. A path also finds an active node of the 3D world.
+  bool IsVisible() const;
+  // A point, in the engine's pixels, at which a touch reaches it; nothing when it is covered or not there.
+  std::optional<engine::Vec2> FindTouchPoint() const;
+  // Why it has no touch point.
+  std::string Trouble() const;
+
+ private:
+  std::optional<engine::Vec2> AsPoint() const;
+  // Topmost first.
+  std::vector<engine::VisibleWidget> MatchingWidgets() const;
+  // Where matching nodes of the 3D world appear on the screen.
+  std::vector<engine::Vec2> MatchingWorldPoints() const;
+
+  Word word_;
+};
+
+// The node's path without "(Clone)".
+std::string ShortPath(const engine::Node& node);
+// A point at which a touch reaches the widget, or whatever holds it and takes its touches.
+std::optional<engine::Vec2> FindTouchPoint(const engine::VisibleWidget& widget);
+
+}  // namespace drive
