@@ -4,11 +4,13 @@ namespace VellPackage {
 
 void RegisterFrame();
 void RegisterModel();
+void RegisterSave();
 
 void RegisterCore() {
   RegisterFrame();
   RegisterModel();
   // One line for each folder.
+  RegisterSave();
 }
 
 }  // namespace VellPackage

@@ -4,6 +4,8 @@ namespace engine {
 
 void RegisterScene();
 void RegisterRender();
+void RegisterPaint();
+void RegisterText();
 void RegisterPhysics();
 void RegisterWidgets();
 void RegisterAudio();
@@ -11,6 +13,8 @@ void RegisterAudio();
 void RegisterEngine() {
   RegisterScene();
   RegisterRender();
+  RegisterPaint();
+  RegisterText();
   RegisterPhysics();
   RegisterWidgets();
   RegisterAudio();

@@ -16,7 +16,7 @@ class PaintSurface;
 class Texture;
 struct Stamp;
 
-// What a painter draws into: the framebuffer and viewport that are bound when it begins.
+// How a painter looks at the world. It draws into the framebuffer, viewport and scissor that are set when it begins.
 struct PaintView {
   Mat4 viewProjection{1};  // world to clip space
   float worldPerUnit = 1;  // the canvas's world scale; whatever is drawn at this scale is pixel-exact
@@ -27,8 +27,10 @@ struct PaintView {
 // colours are not premultiplied. Sprites and texts draw themselves through it (Sprite::Draw, TextLayout::Draw).
 class Painter {
  public:
-  // The painter of the current GL context.
+  // The painter of the canvases.
   static Painter& Shared();
+  // A second one for flat things in the 3D world, which may be drawn in the middle of a canvas.
+  static Painter& InWorld();
 
   // Begin resets transform, alpha, clip and fill. End submits what is left and leaves scissor and blending off.
   void Begin(const PaintView& view);

@@ -1,11 +1,10 @@
 #include "engine/storage/KeyValueFile.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <string_view>
+
+#include "engine/storage/Disk.h"
 
 namespace engine {
 namespace {
@@ -50,14 +49,6 @@ bool ParseLine(std::string_view line, KeyValues& values) {
   return key && value && values.emplace(*key, *value).second;
 }
 
-bool WriteToDisk(const fs::path& file, const std::string& text) {
-  std::FILE* stream = std::fopen(file.c_str(), "wb");
-  if (!stream) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0 &&
-                       fsync(fileno(stream)) == 0;
-  return std::fclose(stream) == 0 && written;
-}
-
 }  // namespace
 
 KeyValues ReadKeyValueFile(const fs::path& file) {
@@ -79,10 +70,7 @@ bool WriteKeyValueFile(const fs::path& file, const KeyValues& values) {
   text.append(kLastLine).push_back('\n');
 
   const fs::path draft = file.string() + ".new";
-  if (!WriteToDisk(draft, text)) return false;
-  std::error_code error;
-  fs::rename(draft, file, error);
-  return !error;
+  return Disk::Current().Write(draft, Bytes(text.begin(), text.end())) && Disk::Current().Rename(draft, file);
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class FontFace;
 // rich labels alike.
 class Font : public Asset {
  public:
+  // The middle of capitals and digits, in ems above the baseline. Lines and inline sprites are centred on it.
+  static constexpr float kMiddleHeight = 0.365f;
+
   static void Describe(TypeBuilder<Font>& type);
   static const Font& Default();
 

@@ -11,6 +11,12 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 void Describe(EnumBuilder<TextAlign>& type);
 void Describe(EnumBuilder<TextVerticalAlign>& type);
 
+// The share of the spare room that goes before the text: 0, a half or 1.
+template <class Alignment>
+constexpr float ShareBefore(Alignment alignment) {
+  return static_cast<float>(alignment) / 2;
+}
+
 // Everything but the words that decides where a text's glyphs go. Sizes are font sizes in units.
 struct TextFormat {
   const Font* font = nullptr;  // none: the default font

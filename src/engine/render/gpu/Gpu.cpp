@@ -25,6 +25,12 @@ void CreateWindowlessContext() {
   if (!window || !SDL_GL_CreateContext(window)) FailWithoutContext();
 }
 
+PixelRect QueryRect(GLenum name) {
+  GLint area[4] = {};
+  glGetIntegerv(name, area);
+  return {area[0], area[1], area[2], area[3]};
+}
+
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 }  // namespace
@@ -48,6 +54,17 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
   const int right = std::min(x + width, other.x + other.width);
   const int top = std::min(y + height, other.y + other.height);
   return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+PixelRect Viewport() { return QueryRect(GL_VIEWPORT); }
+
+PixelRect Scissor() { return QueryRect(glIsEnabled(GL_SCISSOR_TEST) ? GL_SCISSOR_BOX : GL_VIEWPORT); }
+
+TargetScope::TargetScope() { glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_); }
+
+TargetScope::~TargetScope() {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
 void SetBlend(Blend blend) {

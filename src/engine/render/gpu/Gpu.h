@@ -23,6 +23,24 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// The area that is being drawn into.
+PixelRect Viewport();
+// The scissor rectangle; the viewport while there is none.
+PixelRect Scissor();
+
+// Whatever target is bound while it lives, the one from before is bound again afterwards.
+class TargetScope {
+ public:
+  TargetScope();
+  ~TargetScope();
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+ private:
+  PixelRect viewport_ = Viewport();
+  int framebuffer_ = 0;
+};
+
 enum class Blend { Off, Premultiplied };
 enum class Depth { Off, Test, TestAndWrite };
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/paint/FillRegion.h"
-#include "engine/paint/PaintBatch.h"
 #include "engine/paint/Painter.h"
-#include "engine/paint/PixelGrid.h"
-#include "engine/paint/StampAtlas.h"
+#include "engine/paint/gpu/FillRegion.h"
+#include "engine/paint/gpu/PaintBatch.h"
+#include "engine/paint/gpu/PixelGrid.h"
+#include "engine/paint/gpu/StampAtlas.h"
 
 namespace engine {
 
