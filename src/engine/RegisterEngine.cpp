@@ -9,6 +9,7 @@ void RegisterText();
 void RegisterPhysics();
 void RegisterWidgets();
 void RegisterAudio();
+void RegisterAnimation();
 
 void RegisterEngine() {
   RegisterScene();
@@ -18,6 +19,7 @@ void RegisterEngine() {
   RegisterPhysics();
   RegisterWidgets();
   RegisterAudio();
+  RegisterAnimation();
 }
 
 }  // namespace engine
