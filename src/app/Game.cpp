@@ -11,12 +11,14 @@
 #include "core/model/ModelStable.h"
 #include "core/resources/AssetBundleManager.h"
 #include "core/resources/ObjectDictionary.h"
+#include "core/resources/ResAsyncManager.h"
 #include "core/settings/Pref.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/DataFiles.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
@@ -62,6 +64,8 @@ void LoadAfterFirstScene() {
   // The state assets load the career, which reads the models and the tables.
   Guarded("loading the game's state", ModelStableBase::OnLoad);
   Guarded("loading the named objects", ObjectDictionary::Init);
+  Guarded("loading the named resources", Res::InitResourceEntity);
+  Guarded("starting the resource queue", ResAsyncManager::Init);
   Guarded("loading the bundles", AssetBundleManager::Init);
   Guarded("making the scene singletons", ModelOnSceneBase::OnLoad);
 }
@@ -70,6 +74,7 @@ void LoadAfterFirstScene() {
 
 void PrepareGame() {
   DataFiles::AddRoot(ProjectRoot() / "data");
+  Device::SetAppVersion(std::string(Version()));
   RegisterTypes();
 }
 

@@ -1,9 +1,16 @@
 #include "economy/RegisterEconomy.h"
 
+#include "economy/Mission.h"
+#include "engine/reflect/TypeBuilder.h"
+
 namespace VellPackage {
 
 void RegisterEconomy() {
-  // One line for each folder.
+  Register<Cost>();
+  Register<Reward>();
+  Register<RewardPack>();
+  Register<MissionEntity>();
+  Register<Mission>();
 }
 
 }  // namespace VellPackage

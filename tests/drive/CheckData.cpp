@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Installation.h"
+#include "core/local/Localization.h"
 #include "engine/assets/DataCheck.h"
 #include "engine/assets/DataFiles.h"
 #include "engine/assets/DataReader.h"
@@ -41,6 +42,23 @@ void CheckComponentsAreUsed() {
   }
 }
 
+// Only keys that stand in the code as a whole can be seen this way; a play-through finds the others.
+void CheckTextKeysInCode() {
+  constexpr std::string_view kLookUp = "Localization::Get(\"";
+  for (const auto& file : std::filesystem::recursive_directory_iterator(app::ProjectRoot() / "src")) {
+    if (file.path().extension() != ".cpp") continue;
+    std::ifstream stream(file.path());
+    const std::string code(std::istreambuf_iterator<char>(stream), {});
+    for (size_t at = code.find(kLookUp); at != code.npos; at = code.find(kLookUp, at)) {
+      at += kLookUp.size();
+      const size_t end = code.find('"', at);
+      const std::string key = code.substr(at, end - at);
+      if (code[end + 1] != ')' || VellPackage::Localization::Exists(key)) continue;
+      ReportFault(file.path().filename().string() + ": unknown text \"" + key + '"');
+    }
+  }
+}
+
 }  // namespace
 
 void CheckData() {
@@ -50,6 +68,7 @@ void CheckData() {
   // Names of texts, sounds and objects are looked up in the services, which exist once the game has started.
   app::StartGame();
   DataReader::RunChecks();
+  CheckTextKeysInCode();
   app::EndGame();
 }
 

@@ -2,26 +2,26 @@
 
 #include "core/resources/AssetBundleManager.h"
 #include "engine/assets/Data.h"
+#include "engine/assets/DataFiles.h"
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
 
 namespace VellPackage {
 namespace {
 
-ObjData ReadRow(std::string_view section, const Data& entry) {
+ObjData ReadRow(const Data& entry) {
   ObjData row;
   row.name = entry.Key();
-  if (section == "bundled") {
+  if (entry.IsMap()) {
     entry.ExpectKeys({"bundleName", "assetName"});
     row.useAssetBundle = true;
     row.bundleName = entry.At("bundleName").AsString();
     row.assetName = entry.At("assetName").AsString();
-  } else if (section == "sprites") {
-    row.obj = const_cast<Sprite*>(Sprite::Find(entry.AsString()));
+  } else if (entry.AsString().starts_with('@')) {
+    row.obj = Resources::Find(entry.AsString().substr(1));
+    if (!row.obj) entry.Report("no such file");
   } else {
-    row.obj = Templates::Find(entry.AsString());
-    if (!row.obj) entry.Report("no template \"" + entry.AsString() + '"');
+    row.obj = const_cast<Sprite*>(Sprite::Find(entry.AsString()));
   }
   return row;
 }
@@ -30,22 +30,23 @@ ObjData ReadRow(std::string_view section, const Data& entry) {
 
 void ObjProvider::Describe(TypeBuilder<ObjProvider>& type) {
   type.Base<Asset>();
-  type.Folder("Object");
   type.Reader<&ObjProvider::Read>();
 }
 
 void ObjProvider::Read(const Data& data, DataReader&) {
-  data.ExpectKeys({"templates", "sprites", "bundled"});
-  for (const Data& section : data.Items()) {
-    if (!section.IsMap()) section.Fail("expected a map of names");
-    for (const Data& entry : section.Items()) ObjList.push_back(ReadRow(section.Key(), entry));
-  }
+  for (const Data& entry : data.Items()) ReportingErrors(entry, [&] { ObjList.push_back(ReadRow(entry)); });
 }
 
 void ObjectDictionary::Init() {
   _preparedDict.clear();
-  for (const ObjProvider* provider : Assets::LoadAll<ObjProvider>("Object")) {
-    for (const ObjData& row : provider->ObjList) _preparedDict.Set(row.name, &row);
+  for (const std::string& path : DataFiles::List("Object")) {
+    const Handle<Object> content = Resources::Find(path);
+    if (const Handle<ObjProvider> provider = content.As<ObjProvider>()) {
+      for (const ObjData& row : provider->ObjList) _preparedDict.Set(row.name, row);
+    } else if (content) {
+      const std::string name = path.substr(path.rfind('/') + 1);
+      _preparedDict.Set(name, {name, content, false, "", ""});
+    }
   }
 }
 
@@ -55,7 +56,7 @@ Handle<Object> ObjectDictionary::GetObject(const std::string& name) {
   return nullptr;
 }
 
-const ObjData* ObjectDictionary::GetObjData(const std::string& name) { return _preparedDict.GetOr(name); }
+const ObjData* ObjectDictionary::GetObjData(const std::string& name) { return _preparedDict.Find(name); }
 
 Handle<Object> ObjectDictionary::ExtractObjectFromData(const ObjData& data) {
   if (!data.useAssetBundle) return data.obj;
@@ -65,7 +66,7 @@ Handle<Object> ObjectDictionary::ExtractObjectFromData(const ObjData& data) {
 
 std::string ObjectDictionary::GetOBDataLink(Handle<const Object> obj) {
   for (const auto& [name, row] : _preparedDict) {
-    if (obj && row->obj == obj) return name;
+    if (obj && row.obj == obj) return name;
   }
   return "";
 }

@@ -14,7 +14,7 @@ struct ObjData {
   std::string assetName;
 };
 
-// The named objects of one area of the game; docs/data.md shows how a file in "Object" lists them.
+// A list of named objects in the folder "Object"; docs/data.md shows its form.
 class ObjProvider : public Asset {
  public:
   static void Describe(TypeBuilder<ObjProvider>& type);
@@ -26,7 +26,8 @@ class ObjProvider : public Asset {
 // Modals, tips, effects and sprites by a short name: `GetObject<Node>("modal")`, `GetObject<Sprite>("effFan")`.
 class ObjectDictionary {
  public:
-  // Of two rows with one name, the later wins.
+  // Enters the providers' rows, and each template of the folder "Object" under its file's name. Of two rows with one
+  // name, the later wins.
   static void Init();
 
   // An unknown name gives none and is reported as missing. Ask GetObjData about a name that need not exist.
@@ -47,7 +48,7 @@ class ObjectDictionary {
   static std::string GetOBDataLink(Handle<const Object> obj);
 
  private:
-  static inline OrderedMap<std::string, const ObjData*> _preparedDict;
+  static inline OrderedMap<std::string, ObjData> _preparedDict;
 };
 
 }  // namespace VellPackage

@@ -1,7 +1,7 @@
 #include "core/settings/PrefStandard.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/services/Device.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 
 namespace VellPackage {
@@ -19,7 +19,7 @@ void PrefStandard::LoadPref() {
   volumeEffect = Preferences::GetFloat("volumeEffect", volumeEffectDef);
   language = Preferences::GetString("language", GetDefaultLanguage());
   targetFps = Preferences::GetInt("targetFps", targetFpsDef);
-  Device::SetTargetFrameRate(targetFps != 0 ? targetFps : targetFpsDef);
+  Screen::SetTargetFrameRate(targetFps != 0 ? targetFps : targetFpsDef);
 }
 
 void PrefStandard::SavePref() {

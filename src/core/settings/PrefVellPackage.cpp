@@ -4,8 +4,8 @@
 
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
-#include "engine/services/Device.h"
 
 namespace VellPackage {
 
@@ -40,15 +40,15 @@ void PrefVellPackage::Init() {
 // Only ever lowers the resolution, and keeps the display's shape.
 void PrefVellPackage::ForceResolution() const {
   constexpr float kSameShape = 0.01f;
-  const Vec2 display = Device::MainDisplay().size;
+  const Vec2 display = Screen::Size();
   if (resolutionSize.x >= display.x || resolutionSize.y >= display.y) return;
 
   const float aspect = display.x / display.y;
   const float widerBy = aspect - resolutionSize.x / resolutionSize.y;
-  Resolution resolution{TruncateToInt(resolutionSize.x), TruncateToInt(resolutionSize.y)};
-  if (widerBy >= kSameShape) resolution.width = CeilToInt(aspect * resolutionSize.y);
-  if (widerBy <= -kSameShape) resolution.height = CeilToInt(resolutionSize.x / aspect);
-  Device::SetFullScreenResolution(resolution);
+  glm::ivec2 resolution{TruncateToInt(resolutionSize.x), TruncateToInt(resolutionSize.y)};
+  if (widerBy >= kSameShape) resolution.x = CeilToInt(aspect * resolutionSize.y);
+  if (widerBy <= -kSameShape) resolution.y = CeilToInt(resolutionSize.x / aspect);
+  Screen::RequestResolution(resolution.x, resolution.y);
 }
 
 }  // namespace VellPackage

@@ -4,9 +4,12 @@
 #include <numeric>
 
 #include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/NodePool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
 
 namespace VellPackage {
 namespace {
@@ -63,6 +66,12 @@ int Utility::GetRandSelect(std::span<const int> weight) {
 
 bool Utility::GetRandRatio(float ratio) { return FloatExtension::ToCoinFlipping(ratio); }
 
+Vec3 Utility::RandomPos(Handle<BoxCollider> collider) {
+  const Node& node = *collider->GetNode();
+  const Vec3 offset = FloatExtension::PickVector3(0.5f) * collider->size * node.WorldScale();
+  return node.WorldPosition() + collider->center * node.WorldScale() + node.WorldRotation() * offset;
+}
+
 int Utility::GetDayDifferent(DateTime fromDay, DateTime toDay) { return (toDay.Date() - fromDay.Date()).Days(); }
 
 int Utility::GetDayDifferent(double fromDay, double toDay) {
@@ -102,6 +111,20 @@ Handle<Component> Utility::AddCopy(const Component& original, Node& destination)
   std::unique_ptr<Component> copy(static_cast<Component*>(type.makeObject().release()));
   CopyValue(type, original, *copy);
   return destination.AddComponent(std::move(copy));
+}
+
+Handle<Node> Utility::FindTopCanvas(Handle<Node> t) {
+  Handle<Node> ancestor = t->Parent();
+  while (ancestor && !ancestor->GetComponent<Canvas>()) ancestor = ancestor->Parent();
+  return ancestor;
+}
+
+Bounds Utility::UnionRendererBounds(Handle<Node> trans) {
+  const Vec3 origin = trans->WorldPosition();
+  Bounds box{origin, origin};
+  for (const Handle<Renderer> renderer : trans->GetComponentsInChildren<Renderer>())
+    box = Union(box, renderer->WorldBounds());
+  return {box.min - origin, box.max - origin};
 }
 
 Routine Utility::WaitForRealSeconds(float time) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Strings.h"
+#include "engine/render/Screen.h"
 #include "engine/services/LocalService.h"
 
 namespace engine {
@@ -10,9 +11,6 @@ namespace {
 
 std::optional<Locale> chosenLocale;
 std::string appVersion;
-Display mainDisplay;
-int targetFrameRate = 0;
-std::optional<Resolution> fullScreenResolution;
 
 // language[_territory][.encoding][@modifier]
 Locale ParseLocale(std::string_view name) {
@@ -39,16 +37,6 @@ const std::string& Device::AppVersion() { return appVersion; }
 
 void Device::SetAppVersion(std::string version) { appVersion = std::move(version); }
 
-const Display& Device::MainDisplay() { return mainDisplay; }
-
-void Device::SetMainDisplay(const Display& display) { mainDisplay = display; }
-
-int Device::TargetFrameRate() { return targetFrameRate; }
-
-void Device::SetTargetFrameRate(int rate) { targetFrameRate = rate; }
-
-std::optional<Resolution> Device::FullScreenResolution() { return fullScreenResolution; }
-
-void Device::SetFullScreenResolution(Resolution resolution) { fullScreenResolution = resolution; }
+Rect Device::SafeArea() { return {Vec2(0), Screen::Size()}; }
 
 }  // namespace engine

@@ -13,22 +13,7 @@ struct Locale {
   std::string territory;
 };
 
-struct Display {
-  Vec2 size{1280, 720};  // Pixels.
-  float dotsPerInch = 160;
-  // Pixels that a notch or a system bar covers.
-  float coveredTop = 0;
-  float coveredBottom = 0;
-};
-
-struct Resolution {
-  int width = 0;
-  int height = 0;
-
-  bool operator==(const Resolution&) const = default;
-};
-
-// The machine that the game runs on. The application tells it what it knows, and obeys what the game asks for.
+// The machine that the game runs on.
 class Device {
  public:
   // From the environment's language settings, unless one was set.
@@ -39,15 +24,8 @@ class Device {
 
   static const std::string& AppVersion();
   static void SetAppVersion(std::string version);
-  static const Display& MainDisplay();
-  static void SetMainDisplay(const Display& display);
-
-  // Frames a second; 0 or less leaves the choice to the application.
-  static int TargetFrameRate();
-  static void SetTargetFrameRate(int rate);
-  // None while the game is content with a window.
-  static std::optional<Resolution> FullScreenResolution();
-  static void SetFullScreenResolution(Resolution resolution);
+  // The part of the screen that no notch or system bar covers, in pixels.
+  static Rect SafeArea();
 };
 
 }  // namespace engine
