@@ -3,6 +3,7 @@
 namespace engine {
 
 void RegisterScene();
+void RegisterFsm();
 void RegisterRender();
 void RegisterPaint();
 void RegisterText();
@@ -13,6 +14,7 @@ void RegisterAnimation();
 
 void RegisterEngine() {
   RegisterScene();
+  RegisterFsm();
   RegisterRender();
   RegisterPaint();
   RegisterText();

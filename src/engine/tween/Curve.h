@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "engine/reflect/TypeInfo.h"
+
 namespace engine {
 
 // What a curve does outside the span of its keys.
 enum class CurveWrap { Clamp, Loop, PingPong };
+void Describe(EnumBuilder<CurveWrap>& type);
 
 // A point of a curve with its slopes (value per unit of time) on either side.
 struct CurveKey {
@@ -13,6 +16,8 @@ struct CurveKey {
   float value = 0;
   float inTangent = 0;
   float outTangent = 0;
+
+  static void Describe(TypeBuilder<CurveKey>& type);
 };
 
 // A value over time: cubic Hermite segments between keys, which are in order of time.
@@ -24,6 +29,9 @@ struct Curve {
   std::vector<CurveKey> keys;
   CurveWrap preWrap = CurveWrap::Clamp;
   CurveWrap postWrap = CurveWrap::Clamp;
+
+  static void Describe(TypeBuilder<Curve>& type);
+  void Read(const Data& data, DataReader& reader);
 
   // Straight lines through the keys; their tangents are replaced.
   static Curve Linear(std::vector<CurveKey> keys);

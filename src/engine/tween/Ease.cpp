@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/reflect/TypeBuilder.h"
+
 namespace engine {
 namespace {
 
@@ -44,6 +46,14 @@ constexpr float (*kFamilies[])(float) = {Sine, Quad, Cubic, Quart, Quint, Expo, 
 enum Form { kIn, kOut, kInOut, kFormCount };
 
 }  // namespace
+
+void Describe(EnumBuilder<Ease>& type) {
+  using enum Ease;
+  type.Values<Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart,
+              OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc,
+              InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce,
+              InOutBounce>();
+}
 
 float ApplyEase(Ease ease, float progress) {
   if (progress <= 0) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/TypeInfo.h"
+
 namespace engine {
 
 // How a tween's progress is shaped: ten families, each easing in, out or both.
@@ -36,6 +38,8 @@ enum class Ease {
   OutBounce,
   InOutBounce,
 };
+
+void Describe(EnumBuilder<Ease>& type);
 
 // Shapes a progress of 0..1. Gives exactly 0 and 1 at the ends; Back and Elastic overshoot between them.
 float ApplyEase(Ease ease, float progress);
