@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/scene/Lasting.h"
+
 namespace VellPackage {
 
-Handle<RoutineHost> RoutineHost::Instance() {
-  if (!_instance) {
-    const Handle<Node> holder = Node::Create("[RoutineHost]");
-    holder->KeepAcrossScenes();
-    _instance = holder->AddComponent<RoutineHost>();
-  }
-  return _instance;
-}
+Handle<RoutineHost> RoutineHost::Instance() { return Lasting<RoutineHost>("[RoutineHost]"); }
 
 RoutineHandle RoutineHost::StartExtraRoutine(Routine routine) {
   routineList.push_back(routine.Name());
