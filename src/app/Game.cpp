@@ -3,6 +3,7 @@
 #include "app/Installation.h"
 #include "club/RegisterClub.h"
 #include "core/RegisterCore.h"
+#include "core/audio/Audio.h"
 #include "core/frame/UpdatableManager.h"
 #include "core/local/Localization.h"
 #include "core/model/Model.h"
@@ -67,6 +68,7 @@ void LoadAfterFirstScene() {
   Guarded("loading the named resources", Res::InitResourceEntity);
   Guarded("starting the resource queue", ResAsyncManager::Init);
   Guarded("loading the bundles", AssetBundleManager::Init);
+  Guarded("loading the sounds", Audio::Init);
   Guarded("making the scene singletons", ModelOnSceneBase::OnLoad);
 }
 

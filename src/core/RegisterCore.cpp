@@ -4,6 +4,7 @@ namespace VellPackage {
 
 void RegisterFrame();
 void RegisterModel();
+void RegisterAudio();
 void RegisterSettings();
 void RegisterFlags();
 void RegisterTimers();
@@ -15,6 +16,7 @@ void RegisterSave();
 void RegisterCore() {
   RegisterFrame();
   RegisterModel();
+  RegisterAudio();
   RegisterSettings();
   RegisterFlags();
   RegisterTimers();

@@ -1,0 +1,179 @@
+#include "core/audio/Audio.h"
+
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <fstream>
+#include <numbers>
+#include <thread>
+
+#include "engine/assets/DataFiles.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Fault.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "tests/support/TestGame.h"
+
+namespace VellPackage {
+namespace {
+
+// Pure tones, so that a recording shows which of them sounds and how loudly.
+constexpr float kLowHertz = 220;
+constexpr float kMiddleHertz = 440;
+constexpr float kHighHertz = 880;
+constexpr const char* kTones = R"(
+AudioProvider:
+  audioList:
+    - {name: low, clip: {loop: true, tracks: [{notes: A3, step: 60, voice: {release: 0.001}}]}}
+    - {name: middle, clip: {loop: true, tracks: [{notes: A4, step: 60, voice: {release: 0.001}}]}}
+    - {name: high, volume: 0.4, clip: {tracks: [{notes: A5, step: 60}]}}
+    - {name: blip, groupName: blips, pitch: 2, clip: {tracks: [{step: 1}]}}
+AudioSetting:
+  priority: 5
+  repeatTimeWindow: 1
+  repeatDisableTimeWindow: 0.5
+  spawningAudioSource: {AudioSource: {output: volumeEff}}
+  defaultAudioSource: {AudioSource: {output: volumeEff}}
+  bgmAudioSource: {AudioSource: {output: volumeBgm}}
+  audioMixer: {parameters: [volumeBgm, volumeEff]}
+  audioEffMinDb: -40
+)";
+
+class AudioTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    DataFiles::AddText("Audio/Tones.yaml", kTones);
+    test::BootGame();
+  }
+
+  static size_t SourceCount() { return Scenes::FindComponents<AudioSource>().size(); }
+};
+
+TEST_F(AudioTest, AGroupRestsBetweenSoundsAndMutedOnesDoNotCount) {
+  Audio::SetVolumeEff(0);
+  EXPECT_FALSE(Audio::PlayOneShot("blip"));
+  Audio::SetVolumeEff(1);
+  for (int round = 0; round < 10; ++round) {
+    EXPECT_TRUE(Audio::PlayOneShot("blip"));
+    test::RunSeconds(0.45f);
+    EXPECT_FALSE(Audio::PlayOneShot("blip"));
+    test::RunSeconds(0.6f);
+  }
+  EXPECT_TRUE(Audio::PlayOneShot("high") && Audio::PlayOneShot("high"));
+}
+
+TEST_F(AudioTest, AnUnknownNamePlaysNothing) {
+  const FaultCapture capture;
+  EXPECT_FALSE(Audio::PlayOneShot(""));
+  EXPECT_FALSE(Audio::PlayOneShot("nothing"));
+  EXPECT_EQ(capture.Faults().size(), 1u);
+}
+
+TEST_F(AudioTest, MusicKeepsAtMostTwoSourcesAndOutlivesScenes) {
+  const Handle<AudioSource> first = Audio::PlayBgm("low", 1);
+  EXPECT_EQ(Audio::PlayBgm("low", 1), first);
+  Audio::PlayBgm("middle", 1);
+  const Handle<AudioSource> third = Audio::PlayBgm("high", 1);
+  Scenes::Load("Empty");
+  test::RunFrames();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(SourceCount(), 3u);
+
+  Time::SetScale(0);
+  test::RunSeconds(1.1f);
+  EXPECT_EQ(SourceCount(), 2u);
+  EXPECT_FLOAT_EQ(third->Volume(), 0.4f);
+
+  EXPECT_FALSE(Audio::PlayBgm("", 1));
+  test::RunSeconds(1.1f);
+  EXPECT_FALSE(third);
+}
+
+TEST_F(AudioTest, MusicAskedForWhileMutedStartsWhenTheVolumeRises) {
+  Audio::SetVolumeBgm(0);
+  EXPECT_FALSE(Audio::PlayBgm("low", 0));
+  Audio::SetVolumeBgm(0.5f);
+  EXPECT_EQ(SourceCount(), 2u);
+  test::RunSeconds(1.1f);
+  EXPECT_FLOAT_EQ(Audio::PlayBgm("low", 0)->Volume(), 1);
+}
+
+TEST_F(AudioTest, APlacedSoundGoesBackToItsPoolWhenItEnds) {
+  const Handle<AudioSource> source = Audio::PlayOneShotSpawning("blip", Vec3(1, 2, 3));
+  EXPECT_EQ(source->GetNode()->WorldPosition(), Vec3(1, 2, 3));
+  test::RunSeconds(0.4f);
+  EXPECT_TRUE(source->IsPlaying());
+  test::RunSeconds(0.7f);
+  EXPECT_FALSE(source->GetNode()->IsActive());
+  EXPECT_EQ(Audio::PlayOneShotSpawning("blip", Vec3(0)), source);
+}
+
+// What the sound library's wave driver writes in place of playing it.
+class Recording {
+ public:
+  Recording() {
+    const std::filesystem::path settings = folder_.Path() / "sound.conf";
+    std::ofstream(settings) << "[general]\ndrivers=wave\nchannels=mono\nsample-type=float32\noutput-limiter=false\n"
+                            << "frequency=" << kRate << "\n[wave]\nfile=" << file_.string() << '\n';
+    setenv("ALSOFT_CONF", settings.c_str(), true);
+    unsetenv("ALSOFT_DRIVERS");
+    EXPECT_TRUE(AudioDevice::Open());
+  }
+  ~Recording() { AudioDevice::Close(); }
+
+  // Lets the mixer settle on what was last asked of it, then keeps the next stretch.
+  void Listen() {
+    test::RunFrames();
+    const size_t start = (std::filesystem::file_size(file_) / sizeof(float) + kRate / 4) * sizeof(float);
+    const size_t bytes = heard_.size() * sizeof(float);
+    while (std::filesystem::file_size(file_) < start + bytes)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream(file_, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(heard_.data()), bytes);
+  }
+
+  float Level(float hertz) const {
+    std::complex<double> sum;
+    for (size_t i = 0; i < heard_.size(); ++i)
+      sum += std::polar(1.0, 2 * std::numbers::pi * hertz * i / kRate) * double{heard_[i]};
+    return static_cast<float>(2 * std::abs(sum) / heard_.size());
+  }
+
+ private:
+  static constexpr int kRate = 48000;
+
+  drive::TemporaryFolder folder_;
+  std::filesystem::path file_ = folder_.Path() / "heard.wav";
+  std::vector<float> heard_ = std::vector<float>(kRate / 10);
+};
+
+TEST_F(AudioTest, TheDeviceSoundsOneShotsCrossFadesAndVolumes) {
+  Recording recording;
+  Audio::PlayBgm("low", 0);
+  recording.Listen();
+  const float full = recording.Level(kLowHertz);
+  ASSERT_GT(full, 0.3f);
+  const auto expectLevels = [&](const char* when, float low, float middle, float high) {
+    constexpr float kTolerance = 0.02f;
+    recording.Listen();
+    EXPECT_NEAR(recording.Level(kLowHertz) / full, low, kTolerance) << when;
+    EXPECT_NEAR(recording.Level(kMiddleHertz) / full, middle, kTolerance) << when;
+    EXPECT_NEAR(recording.Level(kHighHertz) / full, high, kTolerance) << when;
+  };
+
+  Audio::PlayBgm("middle", 10);
+  test::RunSeconds(5);
+  expectLevels("halfway through an eased fade", 0.25f, 0.75f, 0);
+  test::RunSeconds(5.1f);
+  const Handle<AudioSource> effects = Audio::PlayOneShot("high");
+  expectLevels("with a one-shot at its own volume", 0, 1, 0.4f);
+  effects->Stop();
+  Audio::PlayOneShot("high", 0.8f);
+  Audio::SetVolumeBgm(0);
+  expectLevels("with the music muted", 0, 0, 0.8f);
+  Audio::SetVolumeBgm(0.75f);
+  Audio::SetVolumeEff(0.85f);
+  expectLevels("20 and 6 decibels down", 0, 0.1f, 0.4f);
+}
+
+}  // namespace
+}  // namespace VellPackage
