@@ -30,6 +30,7 @@ void DescribeCommandLine(CLI::App& commandLine, Job& job) {
   commandLine.add_subcommand("check-data", "Loads every data file and reports what is wrong");
   CLI::App* run = commandLine.add_subcommand("run", "Plays a script");
   run->add_option("SCRIPT", job.script, "A file, or - for standard input")->required();
+  run->add_flag("--keep-going", options.keepGoing, "Plays on after a fault, and fails at the end");
   CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps, drags and presses back at random");
   monkey->add_option("--steps", job.steps, "How many things to do")->type_name("N");
   monkey->add_option("--after", job.script, "Plays this script first")->type_name("SCRIPT");

@@ -78,7 +78,7 @@ Legacy MakeLegacy() {
 
 void Inherit(const Legacy& legacy) {
   WallClock::Set(legacy.now);
-  Session::GetOptions() = {legacy.seed, legacy.scene, legacy.size};
+  Session::GetOptions() = {legacy.seed, legacy.scene, legacy.size, Session::GetOptions().keepGoing};
 }
 
 [[noreturn]] void LiveAsChild(std::span<const ScriptLine> lines, int pipeToParent) {
@@ -130,7 +130,7 @@ void RunLines(std::span<const ScriptLine> lines) {
     try {
       const int faults = FaultCount();
       RunCommand(line.words);
-      if (FaultCount() > faults) throw Error("the game reported a fault");
+      if (FaultCount() > faults && !Session::GetOptions().keepGoing) throw Error("the game reported a fault");
     } catch (const std::exception& error) {
       throw Error(Format("{0}: {1}: {2}", line.place, line.text, error.what()));
     }

@@ -17,6 +17,8 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<std::string> scene;
   std::optional<glm::ivec2> size;
+  // A script goes on after a fault, and fails only at its end.
+  bool keepGoing = false;
 };
 
 // The game without a window, on a fixed step and a wall clock that moves with it.
