@@ -1,5 +1,6 @@
 #include "engine/assets/DataFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -57,7 +58,8 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
   const std::string prefix = folder.empty() ? "" : folder + "/";
   std::set<std::string> names;
   const auto consider = [&](const std::string& path) {
-    if (path.starts_with(prefix) && path.ends_with(extension)) names.insert(path.substr(0, path.size() - extension.size()));
+    if (path.starts_with(prefix) && path.ends_with(extension))
+      names.insert(path.substr(0, path.size() - extension.size()));
   };
   for (const auto& [path, text] : TheFiles().texts) consider(path);
   for (const fs::path& root : TheFiles().roots) {

@@ -141,11 +141,9 @@ GraphReader::Shared GraphReader::MakeShared(const TypeInfo& declared, const Stre
   const TypeInfo* type = Types::FindByFullName(record.streamClass->name);
   if (!type || !type->makeShared) throw BadStream("an unknown class stands in place of a " + declared.name);
   if (!MayStandFor(*type, declared)) throw BadStream("a " + type->name + " stands in place of a " + declared.name);
-  Shared made{type->makeShared(), type};
-  if (type != &declared && !dynamic_cast<Record*>(ValueAt<Object>(made.value.get()))) {
+  if (type != &declared && !type->IsA(DescriptionOf<Record>()))
     throw BadStream("a " + type->name + " is not a saved record");
-  }
-  return made;
+  return {type->makeShared(), type};
 }
 
 // A generic class is known by its name alone; its items are checked one by one.
