@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace VellPackage {
+
+// A layer of a canvas whose children are menus.
+class MenuPanel : public Component {
+ public:
+  static void Describe(TypeBuilder<MenuPanel>& type);
+
+  // The canvas's size in the world, and in its own units.
+  Vec2 ScreenSize() const;
+  Vec2 CanvasSize() const;
+
+  Handle<Node> AttachPrefab(Handle<Node> prefab);
+  template <class M>
+  Handle<M> AttachPrefabAndGet(Handle<Node> prefab) {
+    return AttachPrefab(prefab)->GetComponent<M>();
+  }
+
+  Handle<Canvas> usedCanvas;  // Left out: the topmost one above the panel.
+
+ private:
+  Handle<Node> CanvasNode() const;
+};
+
+}  // namespace VellPackage
