@@ -1,9 +1,13 @@
 #include "club/RegisterClub.h"
 
+#include "club/houses/RegisterHouses.h"
+#include "club/sponsors/RegisterSponsors.h"
+
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterClub() {
-  // One line for each folder.
+  RegisterHouses();
+  RegisterSponsors();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,9 +1,58 @@
 #include "people/RegisterPeople.h"
 
+#include "engine/assets/DataReader.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "people/PrefAdoptor.h"
+#include "people/SharedControlAD.h"
+#include "people/TycoonStateAD.h"
+#include "people/actions/FieldActionPointManager.h"
+#include "people/actions/FieldActionStatUp.h"
+#include "people/crowd/PeopleEntityControl.h"
+#include "people/crowd/PeopleManager.h"
+#include "people/items/HouseBeautyInfo.h"
+
 namespace VellPackage::Tycoon::Adoptor {
+namespace {
+
+void RegisterItems() {
+  Register<ItemType>();
+  Register<Item>();
+  Register<ItemPurchasable>();
+  Register<ItemEquippable>();
+  Register<ItemCloth>();
+  Register<ItemHair>();
+  Register<ItemAttachable>();
+  Register<ItemFace>();
+  Register<ItemGift>();
+  Register<ItemUniform>();
+  Register<ItemVal>();
+  Register<HouseBeautyInfo>();
+}
+
+void RegisterCrowd() {
+  Register<People>();
+  Register<PeopleEntityControl>();
+  Register<PeopleManager>();
+  Register<FieldActionPoint>();
+  Register<FieldActionPointManager>();
+  Register<FieldActionStatUp>();
+}
+
+}  // namespace
 
 void RegisterPeople() {
-  // One line for each folder.
+  Register<Appearance>();
+  Register<Character>();
+  Register<Character::StatWeight>();
+  Register<ColorModel>();
+  Register<HouseBadgeType>();
+  Register<PrefAdoptor>();
+  Register<SharedControlAD>();
+  Register<TycoonStateAD>();
+  DataReader::AddNameKind("colour group",
+                          [](const std::string& key) { return ColorModel::Instance->FindGroup(key) != nullptr; });
+  RegisterItems();
+  RegisterCrowd();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor

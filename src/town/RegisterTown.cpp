@@ -1,9 +1,37 @@
 #include "town/RegisterTown.h"
 
+#include "engine/assets/DataReader.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "town/PrefTycoon.h"
+#include "town/SharedControl.h"
+#include "town/TycoonState.h"
+#include "town/clock/DayMatControl.h"
+#include "town/clock/TickSafeButton.h"
+#include "town/clock/TimeTickControl.h"
+#include "town/field/Field.h"
+#include "town/interior/InteriorItem.h"
+
 namespace VellPackage::Tycoon {
 
 void RegisterTown() {
-  // One line for each folder.
+  Register<PrefTycoon>();
+  Register<SharedControl>();
+  Register<TycoonState>();
+  Register<EffectType>();
+
+  Register<TimeTickControl>();
+  Register<TickSafeButton>();
+  Register<DayMatControl>();
+
+  Register<House>();
+  Register<HouseVal>();
+  Register<Field>();
+  DataReader::AddNameKind("house", [](const std::string& id) { return House::FindRowOrFamily(id) != nullptr; });
+
+  Register<Interior>();
+  Register<InteriorItem>();
+  Register<InteriorMatChangeItem>();
+  Register<InteriorItemVal>();
 }
 
 }  // namespace VellPackage::Tycoon

@@ -9,8 +9,6 @@ namespace VellPackage::Tycoon {
 // What is selected in the town and which mode it is in. Never saved.
 class TycoonState : public ModelStable<TycoonState> {
  public:
-  static void Describe(TypeBuilder<TycoonState>& type);
-
   void Init() override;
   virtual void UpdateHouseInfo(int /*tick*/, const Ref<HouseVal>& /*houseVal*/) {}
   virtual void CheckAndConsumeHouseEffect(int /*tick*/, const Ref<HouseVal>& /*houseVal*/) {}

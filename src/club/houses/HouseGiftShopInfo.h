@@ -19,6 +19,7 @@ class GiftItemVal : public Record {
 
   // Null when the id names no gift.
   const ItemGift* Const() const;
+  bool IsOnSale() const { return saleState == SaleState::OnSale; }
   // 1 or -1 only when all of today's customers agreed.
   int GetDayRate() const;
   std::string GetDayRateStr() const;

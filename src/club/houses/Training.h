@@ -32,6 +32,7 @@ class Training : public ModelList<Training> {
   int grade = 0;
 
  private:
+  void FindArt();
   void CheckData() const;
 };
 
@@ -47,6 +48,8 @@ class TrainingMachine : public ModelList<TrainingMachine> {
   std::vector<const Sprite*> showcaseSpr;
 
  private:
+  static void CheckNameIsDistinct(Handle<Node> model);
+  void FindArt();
   void CheckData() const;
 };
 

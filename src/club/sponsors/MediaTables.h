@@ -15,6 +15,9 @@ class Sns : public ModelList<Sns> {
   std::string nameCode, messageCode;
   int requireChm = 0, requireCnd = 0, consumeCnd = 0;
   std::vector<EffectOption> effectOption;
+
+ private:
+  void CheckData() const;
 };
 
 // A paid appearance of several players.
@@ -28,6 +31,9 @@ class MediaPR : public ModelList<MediaPR> {
   int requireChm = 0, requireCond = 0, consumeCond = 0;
   std::vector<EffectOption> effectOption;
   Cost costPerPlayer;
+
+ private:
+  void CheckData() const;
 };
 
 // A passer-by's request; row n serves those whose `reqID` is n + 1.
@@ -40,6 +46,10 @@ class PeopleWant : public ModelList<PeopleWant> {
   Color iconColor;
   // The scenes of the request and of the answer.
   Handle<Node> eventPrefab, eventResPrefab;
+
+ private:
+  void FindArt();
+  void CheckData() const;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

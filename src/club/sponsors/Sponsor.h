@@ -59,6 +59,7 @@ class Sponsor : public ModelList<Sponsor> {
   UnlockCond unlockCond;
 
  private:
+  void FindArt();
   void CheckData() const;
 };
 

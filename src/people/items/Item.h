@@ -88,8 +88,12 @@ class Item : public ModelList<Item> {
   std::vector<EffectOption> effect;
   UnlockCond unlockCond;
 
+ protected:
+  virtual void FindModels() {}
+
  private:
   static void AddToListOfKind(const Item* row);
+  void FindArt();
   void CheckData() const;
 
   static inline bool isInitedList = false;
@@ -113,6 +117,9 @@ class ItemEquippable : public ItemPurchasable {
 
   Handle<SkinnedMeshRenderer> playablePrefab;
   ColorValue colorValue;
+
+ protected:
+  void FindModels() override;
 };
 
 // Tops, bottoms and accessories.
@@ -134,6 +141,9 @@ class ItemHair : public ItemEquippable {
 
   Handle<SkinnedMeshRenderer> helmetedHair;
   int hairTicket = 0;
+
+ protected:
+  void FindModels() override;
 };
 
 // Bats and balls, which figures hold.
@@ -144,6 +154,9 @@ class ItemAttachable : public ItemPurchasable {
   Handle<Node> playablePrefab;
   const Material* playableMat = nullptr;
   Handle<Node> trailPrefab;
+
+ protected:
+  void FindModels() override;
 };
 
 class ItemFace : public Item {
@@ -151,6 +164,9 @@ class ItemFace : public Item {
   static void Describe(TypeBuilder<ItemFace>& type);
 
   Handle<SkinnedMeshRenderer> playablePrefab;
+
+ protected:
+  void FindModels() override;
 };
 
 struct Taste {
@@ -182,6 +198,9 @@ class ItemUniform : public Item {
 
   UniformSkin maleSkin, femaleSkin;
   const Material* mat = nullptr;
+
+ protected:
+  void FindModels() override;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor

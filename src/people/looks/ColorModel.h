@@ -52,9 +52,6 @@ struct ColorValue {
   static void Describe(TypeBuilder<ColorValue>& type);
 
   Color GetRandomColor() const;
-
- private:
-  void CheckData() const;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor

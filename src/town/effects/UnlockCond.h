@@ -17,9 +17,6 @@ struct UnlockCond {
   static void Describe(TypeBuilder<UnlockCond>& type);
 
   std::string ToString() const;
-
- private:
-  void CheckData() const;
 };
 
 }  // namespace VellPackage::Tycoon

@@ -13,6 +13,8 @@ class House : public ModelList<House> {
  public:
   static void Describe(TypeBuilder<House>& type);
 
+  // The row of that id, or the first grade of that family ("hGym"); null when there is neither.
+  static const House* FindRowOrFamily(const std::string& idOrFamily);
   // Whether some house with that effect is both unlocked and affordable.
   static bool CanBuildHouseOf(EffectType type);
 
@@ -48,6 +50,7 @@ class House : public ModelList<House> {
   ArbeitOption arbeitOption;
 
  private:
+  void FindArt();
   void CheckData() const;
 };
 

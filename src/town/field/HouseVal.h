@@ -44,8 +44,6 @@ class HouseVal : public Record {
   float sideBonueEffect = 0;
 
  private:
-  void EndArbeit();
-
   mutable const House* _const = nullptr;
 };
 

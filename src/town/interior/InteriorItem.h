@@ -29,6 +29,10 @@ class InteriorItem : public ModelList<InteriorItem> {
   Adoptor::ColorValue color1, color2;
   Cost cost;
   UnlockCond unlockCond;
+
+ private:
+  void FindArt();
+  void CheckData() const;
 };
 
 // A furniture row that also names a material.

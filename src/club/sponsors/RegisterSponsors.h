@@ -1,0 +1,7 @@
+#pragma once
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+void RegisterSponsors();
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

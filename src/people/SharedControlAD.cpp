@@ -1,0 +1,27 @@
+#include "people/SharedControlAD.h"
+
+#include <algorithm>
+
+#include "engine/reflect/TypeBuilder.h"
+#include "people/PrefAdoptor.h"
+
+namespace VellPackage::Tycoon::Adoptor {
+
+void SharedControlAD::Describe(TypeBuilder<SharedControlAD>& type) { type.Base<SharedControl>(); }
+
+int SharedControlAD::GetHouseWeight(const House* house, const Ref<Character>& cha) {
+  constexpr float kRestPerIntensity = -0.8f;
+  const Character::StatWeight& liking = *cha->statWeight;
+  const EffectOptionTable effect(house->effectOption);
+  const PrefAdoptor::WeightBase& base = PrefAdoptor::Instance->houseEffectWeightBase;
+  // Rest counts 1.8 times at the lightest training intensity, and 0.2 times at the hardest.
+  const float restFactor = static_cast<float>(GetTrainingHardType() - 1) * kRestPerIntensity + 2 - 1;
+  const auto term = [](float weight, float magnitude, int unit) {
+    return weight * magnitude / static_cast<float>(unit);
+  };
+  return TruncateToInt(term(liking.cond * restFactor, effect.recoveryCnd, base.cond) +
+                       term(liking.pow, effect.powExp, base.pow) + term(liking.agi, effect.agiExp, base.agi) +
+                       term(liking.ctr, effect.ctrExp, base.ctr) + term(liking.chm, effect.chmExp, base.chm));
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor

@@ -1,0 +1,23 @@
+#include "town/RowArt.h"
+
+#include "engine/assets/DataFiles.h"
+#include "engine/paint/Sprite.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Templates.h"
+#include "town/DataRule.h"
+
+namespace VellPackage::Tycoon::RowArt {
+
+void FindModel(Handle<Node>& model, const std::string& path) {
+  if (!model) model = Templates::Find(path);
+}
+
+void FindIcon(const Sprite*& icon, const std::string& name) {
+  if (const Sprite* drawn = Assets::Find<Sprite>("icon_" + name)) icon = drawn;
+}
+
+void CheckModel(Handle<Object> model, const std::string& folder) {
+  CheckRule(model || DataFiles::List(folder).empty(), "the row has no model in " + folder);
+}
+
+}  // namespace VellPackage::Tycoon::RowArt

@@ -1,0 +1,33 @@
+#include "town/SharedControl.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "town/TycoonState.h"
+
+namespace VellPackage::Tycoon {
+namespace {
+
+void SetInInterior(bool inside) {
+  TycoonState& state = *TycoonState::Instance;
+  state.isBuildMode.SetValue(false);
+  state.isInInterior = inside;
+  state.isRoomInstallMode.SetValue(false);
+}
+
+}  // namespace
+
+void SharedControl::Describe(TypeBuilder<SharedControl>& type) {
+  using T = SharedControl;
+  type.Methods<&T::RedrawField, &T::EnterInterior, &T::ExitInterior>();
+}
+
+bool SharedControl::IsAvailableSlot(int slotNum) { return Instance->mIsAvailableSlot(slotNum); }
+
+bool SharedControl::IsLocked(const std::vector<UnlockCond>& cond) { return Instance->mIsLocked(cond); }
+
+void SharedControl::RedrawField() { Instance->mRedrawField(); }
+
+void SharedControl::EnterInterior() { SetInInterior(true); }
+
+void SharedControl::ExitInterior() { SetInInterior(false); }
+
+}  // namespace VellPackage::Tycoon
