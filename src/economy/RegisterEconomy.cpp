@@ -1,6 +1,11 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/Mission.h"
+#include "economy/ads/AdSettings.h"
+#include "economy/ads/AdmobHandler.h"
+#include "economy/ads/AdvertiseUpdatable.h"
+#include "economy/store/InAppState.h"
+#include "economy/store/PurchaseHandler.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage {
@@ -11,6 +16,13 @@ void RegisterEconomy() {
   Register<RewardPack>();
   Register<MissionEntity>();
   Register<Mission>();
+  Register<InAppState>();
+  Register<PurchaseHandler>();
+  Register<AdmobState>();
+  Register<AltAdsState>();
+  Register<AdmobHandler>();
+  Register<AdvertiseUpdatable>();
+  Register<RewardAds>();
 }
 
 }  // namespace VellPackage

@@ -4,6 +4,7 @@ namespace engine {
 
 void RegisterScene();
 void RegisterFsm();
+void RegisterServices();
 void RegisterRender();
 void RegisterPaint();
 void RegisterText();
@@ -15,6 +16,7 @@ void RegisterAnimation();
 void RegisterEngine() {
   RegisterScene();
   RegisterFsm();
+  RegisterServices();
   RegisterRender();
   RegisterPaint();
   RegisterText();

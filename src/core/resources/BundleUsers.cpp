@@ -38,4 +38,35 @@ void AssignABundleMatList::OnCreated() {
   render->material = materials.empty() ? nullptr : materials.front();
 }
 
+void Describe(EnumBuilder<PMAssetBundle::ActionType>& type) {
+  type.Values<PMAssetBundle::ActionType::Load, PMAssetBundle::ActionType::Unload>();
+}
+
+void PMAssetBundle::Describe(TypeBuilder<PMAssetBundle>& type) {
+  using T = PMAssetBundle;
+  type.Base<FsmAction>();
+  type.Fields<&T::actionType, &T::assetBundleName, &T::isAsyncMode, &T::preloadAllAsset, &T::unloadAllLoadedAsset>();
+}
+
+void PMAssetBundle::OnEnter() {
+  if (actionType == ActionType::Load) {
+    for (const std::string& name : assetBundleName) Load(name);
+  } else {
+    AssetBundleManager::UnloadAssetBundles(assetBundleName, unloadAllLoadedAsset);
+  }
+  Finish();
+}
+
+void PMAssetBundle::Load(const std::string& name) {
+  if (isAsyncMode) {
+    AssetBundleManager::GetAssetBundleAsync(name, this, &PMAssetBundle::LoadCallback);
+  } else {
+    LoadCallback(AssetBundleManager::GetAssetBundleFromFile(name));
+  }
+}
+
+void PMAssetBundle::LoadCallback(Ref<Bundle> bundle) {
+  if (bundle && preloadAllAsset) bundle->LoadAllAssets();
+}
+
 }  // namespace VellPackage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/fsm/FsmAction.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,5 +41,28 @@ class AssignABundleMatList : public Component {
  protected:
   void OnCreated() override;
 };
+
+// Loads or unloads bundles on entering its state. It does not wait for queued loads.
+class PMAssetBundle : public FsmAction {
+ public:
+  enum class ActionType { Load, Unload };
+
+  static void Describe(TypeBuilder<PMAssetBundle>& type);
+
+  ActionType actionType = ActionType::Load;
+  std::vector<std::string> assetBundleName;
+  bool isAsyncMode = false;
+  bool preloadAllAsset = false;
+  bool unloadAllLoadedAsset = false;
+
+ protected:
+  void OnEnter() override;
+
+ private:
+  void Load(const std::string& name);
+  void LoadCallback(Ref<Bundle> bundle);
+};
+
+void Describe(EnumBuilder<PMAssetBundle::ActionType>& type);
 
 }  // namespace VellPackage

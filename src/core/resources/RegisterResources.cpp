@@ -14,6 +14,7 @@ void RegisterResources() {
   Register<AssetBundleManager>();
   Register<AssignABundleMat>();
   Register<AssignABundleMatList>();
+  Register<PMAssetBundle>();
   DataReader::AddNameKind("object", ObjectDictionary::GetObjData);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
-#include "engine/services/LocalService.h"
+#include "engine/services/local/LocalService.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/Device.h"
-#include "engine/services/LocalService.h"
 #include "engine/services/Plugins.h"
+#include "engine/services/local/LocalService.h"
 
 namespace engine {
 namespace {

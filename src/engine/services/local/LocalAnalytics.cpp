@@ -4,7 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/WallClock.h"
 #include "engine/services/Analytics.h"
-#include "engine/services/LocalService.h"
+#include "engine/services/local/LocalService.h"
 #include "engine/storage/UserFolders.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/services/LocalService.h"
+#include "engine/services/local/LocalService.h"
 
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/DelayedCall.h"

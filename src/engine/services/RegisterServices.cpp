@@ -1,0 +1,13 @@
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/services/local/LocalCatalog.h"
+#include "engine/services/local/ServiceDialog.h"
+
+namespace engine {
+
+void RegisterServices() {
+  Register<ServiceDialog>();
+  Register<AdvertDialog>();
+  Register<LocalCatalog>();
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/base/OrderedMap.h"
+#include "engine/services/local/LocalService.h"
+#include "tests/drive/Command.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+void SetServiceFault(const Arguments& arguments) {
+  using enum ServiceFault;
+  static const OrderedMap<std::string, ServiceFault> kFaults = {
+      {"ok", None}, {"fail", Fail}, {"doubled", Doubled}, {"late", Late}};
+  const ServiceFault* fault = kFaults.Find(arguments.Text(1));
+  if (!fault) throw Error("expected ok, fail, doubled or late");
+  LocalService::SetFault(arguments.Text(0), *fault);
+}
+
+const CommandSet kCommands = {
+    {"service NAME FAULT", "makes store, adverts, analytics, country or network ok, fail, doubled or late",
+     SetServiceFault, false},
+};
+
+}  // namespace
+}  // namespace drive
