@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb-ft.h>
 #include <hb.h>
@@ -44,6 +45,15 @@ Stamp ToStamp(const FT_Bitmap& source, int left, int top) {
   return {std::move(bitmap), left, top};
 }
 
+void Embolden(FT_Glyph glyph, float size) {
+  constexpr float kStrokeGain = 0.024f;  // ems
+  if (glyph->format != FT_GLYPH_FORMAT_OUTLINE) return;
+  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+  const FT_Pos gain = ToFixed(size * kStrokeGain);
+  FT_Outline_Embolden(&outline, gain);
+  FT_Outline_Translate(&outline, -gain / 2, -gain / 2);
+}
+
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
   FT_Stroker stroker = nullptr;
   if (FT_Stroker_New(library, &stroker) != 0) return;
@@ -66,10 +76,12 @@ struct FontFace::Native {
   hb_font_t* shaper = nullptr;
   hb_buffer_t* buffer = hb_buffer_create();
   float unitsPerEm = 1;
+  bool embolden = false;
 };
 
-std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int index) {
+std::unique_ptr<FontFace> FontFace::Open(const std::string& file, int index, bool embolden) {
   auto native = std::make_unique<Native>();
+  native->embolden = embolden;
   if (FT_New_Face(native->library.get(), file.c_str(), index, &native->face) != 0) return nullptr;
   if (!FT_IS_SCALABLE(native->face) && !FT_HAS_COLOR(native->face)) return nullptr;
 
@@ -127,6 +139,7 @@ Stamp FontFace::RasterizeOutline(uint32_t glyph, const GlyphRaster& raster) cons
       FT_Get_Glyph(face->glyph, &shape) != 0) {
     return {};
   }
+  if (native_->embolden) Embolden(shape, raster.size);
   if (raster.outline > 0) Grow(native_->library.get(), shape, raster.outline);
 
   Stamp stamp;

@@ -31,8 +31,8 @@ struct GlyphRaster {
 // One font file: shapes UTF-8 into glyphs and rasterises them. FontLibrary owns all of them for the whole run.
 class FontFace {
  public:
-  // None when the file is not a font.
-  static std::unique_ptr<FontFace> Open(const std::string& file, int index);
+  // None when the file is not a font. `embolden` thickens its strokes a little, within the same advances.
+  static std::unique_ptr<FontFace> Open(const std::string& file, int index, bool embolden);
   ~FontFace();
 
   bool Has(char32_t character) const;

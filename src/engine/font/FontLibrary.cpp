@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/font/FontFace.h"
@@ -75,12 +76,14 @@ class InstalledFonts {
     if (!file) return nullptr;
     int index = 0;
     FcPatternGetInteger(&font, FC_INDEX, 0, &index);
-    auto [entry, isNew] = byFile_.try_emplace({reinterpret_cast<const char*>(file), index});
-    if (isNew) entry->second = FontFace::Open(entry->first.first, index);
+    FcBool embolden = FcFalse;
+    FcPatternGetBool(&font, FC_EMBOLDEN, 0, &embolden);
+    auto [entry, isNew] = byFile_.try_emplace({reinterpret_cast<const char*>(file), index, embolden});
+    if (isNew) entry->second = std::apply(FontFace::Open, entry->first);
     return entry->second.get();
   }
 
-  std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> byFile_;
+  std::map<std::tuple<std::string, int, bool>, std::unique_ptr<FontFace>> byFile_;
   std::unordered_map<std::string, const FontFace*> byName_;
   std::unordered_map<char32_t, const FontFace*> byCharacter_;
 };
