@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 #include <span>
@@ -29,10 +31,22 @@ ALuint BufferOf(const AudioClip& clip) {
   return buffer;
 }
 
+// The system's sound libraries write a line to standard error for each thing that they try in vain.
+ALCdevice* OpenQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* opened = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return opened;
+}
+
 }  // namespace
 
 bool AudioDevice::Open() {
-  device = alcOpenDevice(nullptr);
+  device = OpenQuietly();
   context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context || !alcMakeContextCurrent(context)) {
     LogWarning("no sound device was found, so the game runs silent");
