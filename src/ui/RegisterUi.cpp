@@ -2,8 +2,18 @@
 
 namespace VellPackage {
 
+void RegisterTabs();
+void RegisterToast();
+void RegisterLists();
+void RegisterTouch();
+void RegisterUiWidgets();
+
 void RegisterUi() {
-  // One line for each folder.
+  RegisterTabs();
+  RegisterToast();
+  RegisterLists();
+  RegisterTouch();
+  RegisterUiWidgets();
 }
 
 }  // namespace VellPackage

@@ -97,7 +97,11 @@ void Panel::Paint(Painter& painter) {
     const Vec2 drop{0, shadow / 3};
     painter.DrawShadow({rect.min - drop, rect.max - drop}, radius, shadow, Theme::GetColor("shadow"));
   }
-  const bool partial = fill != PartialFill::Method::None;
+  // A bar keeps both its ends round.
+  const bool isBar = fill == PartialFill::Method::FromLeft;
+  if (isBar) rect.max.x = Lerp(rect.min.x, rect.max.x, FillAmount());
+  if (rect.IsEmpty()) return;
+  const bool partial = fill != PartialFill::Method::None && !isBar;
   if (partial) painter.SetFill(rect, {fill, FillAmount()});
   painter.DrawBox(rect, {FaceColor(), radius, border, borderColor, lip - SinkDepth()});
   if (partial) painter.ClearFill();

@@ -2,7 +2,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Drawing.h"
 #include "engine/scene/Frame.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/BackButton.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasCamera.h"
 #include "engine/widgets/CanvasDrawing.h"
@@ -42,6 +42,7 @@ void RegisterWidgets() {
   Register<Panel>();
   Register<TextureImage>();
   Register<Button>();
+  Register<BackButton>();
   Register<Slider>();
   Register<ColorPicker>();
   Register<ScrollView>();
