@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/XmlText.h"
+#include "engine/storage/stream/StreamType.h"
 #include "tests/engine/storage/SampleRecords.h"
 
 namespace sample {
@@ -146,6 +147,19 @@ TEST_F(ObjectStreamTest, RefusesEveryCutAndSurvivesEveryDamagedByte) {
       EXPECT_TRUE(ObjectStream::Read<Club>(ObjectStream::Write(*club))) << i;
     }
     bytes[i] ^= 1 << (i % 8);
+  }
+}
+
+// A field that the stream has to leave out must say so in its description, or its value would be lost unnoticed.
+TEST_F(ObjectStreamTest, EveryRecordClassOfTheGameCanBeSavedWhole) {
+  for (const TypeInfo* type : Types::ConcreteSubclassesOf(DescriptionOf<Record>())) {
+    for (const FieldInfo& field : type->fields) {
+      EXPECT_EQ(ObjectStream::IsSaved(field), field.saved) << type->name << "." << field.name;
+    }
+    std::string error;
+    const std::shared_ptr<void> blank = type->makeShared();
+    const Bytes bytes = ObjectStream::Write(*ValueAt<Object>(blank.get()));
+    EXPECT_TRUE(ObjectStream::Read(bytes, *type, &error)) << type->name << ": " << error;
   }
 }
 
