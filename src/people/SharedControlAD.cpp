@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/PrefAdoptor.h"
 
 namespace VellPackage::Tycoon::Adoptor {
 
-void SharedControlAD::Describe(TypeBuilder<SharedControlAD>& type) { type.Base<SharedControl>(); }
+void SharedControlAD::Describe(TypeBuilder<SharedControlAD>& type) {
+  type.Base<SharedControl>();
+  type.Methods<&SharedControlAD::PeopleToPortalEnd>();
+}
+
+void SharedControlAD::PeopleToPortalEnd() { FsmEntity::SendEvent("PORTAL_COMPLETE"); }
 
 int SharedControlAD::GetHouseWeight(const House* house, const Ref<Character>& cha) {
   constexpr float kRestPerIntensity = -0.8f;

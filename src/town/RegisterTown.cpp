@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "town/PrefTycoon.h"
 #include "town/SharedControl.h"
+#include "town/TycoonBackProcHandler.h"
 #include "town/TycoonState.h"
 #include "town/clock/DayMatControl.h"
 #include "town/clock/TickSafeButton.h"
@@ -17,6 +18,7 @@ void RegisterTown() {
   Register<PrefTycoon>();
   Register<SharedControl>();
   Register<TycoonState>();
+  Register<TycoonBackProcHandler>();
   Register<EffectType>();
 
   Register<TimeTickControl>();

@@ -1,5 +1,6 @@
 #include "town/SharedControl.h"
 
+#include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/TycoonState.h"
 
@@ -17,7 +18,7 @@ void SetInInterior(bool inside) {
 
 void SharedControl::Describe(TypeBuilder<SharedControl>& type) {
   using T = SharedControl;
-  type.Methods<&T::RedrawField, &T::EnterInterior, &T::ExitInterior>();
+  type.Methods<&T::RedrawField, &T::EnterInterior, &T::ExitInterior, &T::BranchBuildMode>();
 }
 
 bool SharedControl::IsAvailableSlot(int slotNum) { return Instance->mIsAvailableSlot(slotNum); }
@@ -29,5 +30,9 @@ void SharedControl::RedrawField() { Instance->mRedrawField(); }
 void SharedControl::EnterInterior() { SetInInterior(true); }
 
 void SharedControl::ExitInterior() { SetInInterior(false); }
+
+void SharedControl::BranchBuildMode() {
+  FsmEntity::SendEvent(TycoonState::Instance->isBuildMode.Value() ? "BUILD_MODE" : "NORMAL");
+}
 
 }  // namespace VellPackage::Tycoon

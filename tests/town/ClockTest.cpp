@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "tests/support/TestGame.h"
+#include "town/PrefTycoon.h"
+#include "town/clock/DayMatControl.h"
+#include "town/clock/TimeTick.h"
+#include "town/clock/TimeTickControl.h"
+
+namespace VellPackage::Tycoon {
+namespace {
+
+class TickStore : public Object, public ITimeTick {
+ public:
+  ObservableInt& Tick() override { return tick; }
+  ObservableInt tick;
+};
+
+// Skips the night as the game's clock does, and notes its hooks among the events.
+class NotingClock : public TimeTickControl {
+ public:
+  void IntoNight() override { StartNewDay(); }
+  void IntoDay() override { Note("intoDay"); }
+  void Note(const std::string& event) { events.push_back(event + " " + std::to_string(TimeTick::Tick())); }
+
+  std::vector<std::string> events;
+};
+
+// A day of 144 ticks that runs from 36 over noon at 72 to 132, with no career listening.
+class ClockTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::BootGame();
+    settings = const_cast<PrefTycoon*>(&*PrefTycoon::Instance);
+    settings->minutePerTick = 10;
+    settings->dayStartTick = 36;
+    settings->dayNoonTick = 72;
+    settings->dayEndTick = 132;
+    settings->tickInterval = 0.5f;
+    settings->Init();
+    TimeTick::Init(&store);
+    TimeTick::SetTick(36);
+    TimeTickControl::OnTickChange.RemoveAllListener();
+    TimeTickControl::OnDayNoon.RemoveAllListener();
+    TimeTickControl::OnDayStart.RemoveAllListener();
+    clock = Node::Create("clock")->AddComponent<NotingClock>();
+  }
+
+  PrefTycoon* settings = nullptr;
+  TickStore store;
+  Handle<NotingClock> clock;
+};
+
+TEST_F(ClockTest, RunsAYearWithItsEventsInOrder) {
+  TimeTickControl::OnTickChange.AddListener(&store, [&](int) { clock->Note("tick"); });
+  TimeTickControl::OnDayNoon.AddListener(&store, [&] { clock->Note("noon"); });
+  TimeTickControl::OnDayEnd.AddListener(&store, [&] { clock->Note("end"); });
+  TimeTickControl::OnDayStart.AddListener(&store, [&] { clock->Note("start"); });
+
+  float now = 0;
+  for (int day = 0; day < 360; ++day) {
+    const auto at = [&](const std::string& event, int tick) { return event + " " + std::to_string(day * 144 + tick); };
+    std::vector<std::string> expected;
+    for (int tick = 37; tick <= 132; ++tick) {
+      clock->OnUpdate(0, 0, now += 1, 0);
+      expected.push_back(at("tick", tick));
+      if (tick == 72) expected.push_back(at("noon", tick));
+    }
+    expected.insert(expected.end(), {at("end", 132), at("intoDay", 180), at("start", 180)});
+    ASSERT_EQ(std::exchange(clock->events, {}), expected);
+  }
+  EXPECT_EQ(TimeTick::GetTimeString(TimeTick::Tick()), "1M 1D 6h 2Y");
+}
+
+TEST_F(ClockTest, TicksOnlyWhileResumedAndNeverMakesUpForLostTime) {
+  test::RunSeconds(3);
+  EXPECT_EQ(TimeTick::Tick(), 36);
+  TimeTickControl::ResumeTick();
+  test::RunFrames(5);
+  EXPECT_EQ(TimeTick::Tick(), 37);
+  test::RunSeconds(1.2f);
+  EXPECT_EQ(TimeTick::Tick(), 39);
+  TimeTickControl::PauseTick();
+  test::RunSeconds(3);
+  EXPECT_EQ(TimeTick::Tick(), 39);
+}
+
+TEST_F(ClockTest, ReadsTheCalendarAlsoWithoutWholeTicksInAnHour) {
+  EXPECT_EQ(TimeTick::GetTimeString(2 * 51840 + 11 * 4320 + 29 * 144 + 143), "12M 30D 23h 3Y");
+  settings->minutePerTick = 90;
+  settings->Init();
+  EXPECT_EQ(TimeTick::GetTimeString(5000), "1M 1D 0h 1Y");
+}
+
+TEST_F(ClockTest, DaylightFadesAtItsHourAndJumpsBackAtDawn) {
+  const Material ground;
+  const Handle<Node> node = Node::Create("daylight");
+  node->SetActive(false);
+  const Handle<DayMatControl> daylight = node->AddComponent<DayMatControl>();
+  daylight->dayMat.resize(1);
+  daylight->dayMat[0].targetMat = &ground;
+  daylight->dayMat[0].originalColor = {0.8f, 1, 1, 1};
+  daylight->timeToColor = {{7, Color::White()}, {18, {0.5f, 0.5f, 1, 1}}};
+  daylight->transitionDuration = 2;
+  node->SetActive(true);
+  test::RunFrames(2);
+  EXPECT_FLOAT_EQ(ground.color.r, 0.8f);
+
+  TimeTick::SetTick(18 * 6);
+  test::RunSeconds(1);
+  EXPECT_NEAR(ground.color.r, 0.6f, 0.02f);
+  test::RunSeconds(1.5f);
+  EXPECT_FLOAT_EQ(ground.color.r, 0.4f);
+
+  TimeTickControl::StartNewDay();
+  test::RunFrames(2);
+  EXPECT_FLOAT_EQ(ground.color.r, 0.8f);
+}
+
+}  // namespace
+}  // namespace VellPackage::Tycoon
