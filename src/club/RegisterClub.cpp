@@ -5,7 +5,10 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+void RegisterCareer();
+
 void RegisterClub() {
+  RegisterCareer();
   RegisterHouses();
   RegisterSponsors();
 }

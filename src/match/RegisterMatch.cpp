@@ -2,7 +2,10 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+void RegisterBroadcast();
+
 void RegisterMatch() {
+  RegisterBroadcast();
   // One line for each folder.
 }
 

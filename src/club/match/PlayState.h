@@ -53,6 +53,7 @@ class PlayState : public ModelStable<PlayState> {
   int TotalScoreHomeTeam() const;
   // The user's runs minus the opponent's.
   int CheckRelativeScore() const;
+  bool IsHomeAhead() const { return TotalScoreHomeTeam() > TotalScoreAwayTeam(); }
   // A lead of ten runs calls the game.
   bool IsCalledGame() const;
   // Gives the batting club an entry for this inning.

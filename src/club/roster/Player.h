@@ -50,7 +50,7 @@ class Player : public Character {
   int lastMediaTick = 0;
   int lastAdTick = 0;
   int lastTrainingTick = 0;
-  std::vector<bool> currentGameHits;  // The hit tokens that he has yet to draw in this match.
+  std::vector<uint8_t> currentGameHits;  // The tokens that he has yet to draw in this match; 1 is a hit.
 
  private:
   void Generate(int gender, std::optional<PlayerGradeType> grade, std::optional<PlayerPositionType> pos, int teamNum,

@@ -11,6 +11,8 @@ class League : public Record {
  public:
   // The entries of winLoseList.
   static constexpr uint8_t kLost = 0, kDrawn = 1, kWon = 2;
+  // Far more than a season's league games can add up to, so the play-offs decide the final order.
+  static constexpr int kPlayoffWinPoints = 100;
 
   static void Describe(TypeBuilder<League>& type);
 
@@ -24,6 +26,8 @@ class League : public Record {
   // The game days before the play-offs.
   int LeagueGameCount() const;
 
+  // Back to the first game day, with the clubs of the current stage.
+  void StartOver();
   // The user's club, then the first other clubs of the table.
   void MakeTeam(int teamNum, int size);
   void RankerToPlayoffSemiFinal();

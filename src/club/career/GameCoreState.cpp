@@ -1,0 +1,138 @@
+#include "club/career/GameCoreState.h"
+
+#include "club/career/SaveSlotData.h"
+#include "club/career/UserData.h"
+#include "club/state/ShopState.h"
+#include "club/tables/Team.h"
+#include "core/fsm/AppQuitSave.h"
+#include "core/local/Localization.h"
+#include "core/save/FileManager.h"
+#include "engine/base/WallClock.h"
+#include "engine/reflect/Cloner.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/toast/ToasterMessage.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+constexpr const char* kCareerName = "userData";
+constexpr const char* kSlotIndexName = "slotData";
+
+// Saves go by name through the file cache, so a body that no file supplied needs an envelope there too.
+void Cache(const std::string& name, const Ref<Object>& body) {
+  FileManager::SetCachedFileData(name, MakeRef<FileData>(body));
+}
+
+bool Write(const std::string& name) {
+  const bool isWritten = FileManager::WriteCacheToInternalPath(name, true, false);
+  if (!isWritten) LogWarning("The save \"" + name + "\" could not be written.");
+  return isWritten;
+}
+
+}  // namespace
+
+void GameCoreState::Describe(TypeBuilder<GameCoreState>& type) {
+  type.Base<ModelStableBase>();
+  type.Field<&GameCoreState::userData>();
+}
+
+void GameCoreState::Init() {
+  ModelStable::Init();
+  if (!newCareerTemplate) newCareerTemplate = userData;
+  LoadSaveSlotData();
+  LoadUserData();
+  ShopState::leftState.SetValue(1);
+  ShopState::rightState.SetValue(1);
+}
+
+void GameCoreState::LoadSaveSlotData() {
+  Ref<SaveSlotData> index = FileManager::ReadFileBodyFromInternalPath<SaveSlotData>(kSlotIndexName, false);
+  if (!index) {
+    index = MakeRef<SaveSlotData>();
+    Cache(kSlotIndexName, index);
+  }
+  index->slot.resize(Team::list.size());
+  if (index->lastSelected < 0 || index->lastSelected >= std::ssize(index->slot)) index->lastSelected = 0;
+  SaveSlotData::Instance = index;
+}
+
+void GameCoreState::LoadUserData() {
+  const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
+  Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), false);
+  if (!career) career = currentSlot == previousSlot ? userData : MakeNewCareer(currentSlot);
+  if (career == userData) LightSaveUserData();
+  InstallUserData(career);
+  CheckRealNewDay();
+  AppQuitSave::dataChagned = true;
+}
+
+Ref<UserData> GameCoreState::MakeNewCareer(int slotNum) const {
+  const Ref<UserData> career = newCareerTemplate ? Clone(newCareerTemplate) : MakeRef<UserData>();
+  career->teamNum = slotNum;
+  return career;
+}
+
+void GameCoreState::InstallUserData(const Ref<UserData>& career) {
+  UserData::Instance = userData = career;
+  Cache(SaveName(), career);
+  career->Init();
+}
+
+std::string GameCoreState::SaveName() const {
+  return currentSlot > 0 ? kCareerName + std::to_string(currentSlot) : kCareerName;
+}
+
+void GameCoreState::CheckRealNewDay() {
+  const DateTime now = WallClock::Now();
+  if (now.Date() <= DateTime::FromOleDate(UserData::Instance->lastPlayDay).Date()) return;
+  UserData::Instance->lastPlayDay = now.ToOleDate();
+  OnRealNewDay.Raise();
+}
+
+void GameCoreState::SaveUserData() {
+  LogInfo("save");
+  WriteCareer();
+}
+
+void GameCoreState::SaveUserDataWithPrevTick() {
+  constexpr int kTicksBack = 6;
+  LogInfo("save pre tick");
+  ObservableInt& tick = userData->timeTick;
+  tick.SetValue(tick.Value() - kTicksBack);
+  WriteCareer();
+  tick.SetValue(tick.Value() + kTicksBack);
+}
+
+void GameCoreState::LightSaveUserData() {
+  userData->StoreUidCounters();
+  userData->timerEntities = Timer::timerEntities;
+}
+
+// A failed write leaves the career modified, so that every game hour tries again; the player is told once.
+void GameCoreState::WriteCareer() {
+  LightSaveUserData();
+  OnUserDataSaveEnter.Raise();
+  const bool isWritten = Write(SaveName());
+  OnUserDataSaveExit.Raise();
+  if (isWritten) SaveSlotData::Instance->UpdateSlot(currentSlot, *userData);
+  isModified = !isWritten;
+  if (isWritten) {
+    isSaveFailing = false;
+  } else if (!isSaveFailing && ToasterMessage::Instance) {
+    isSaveFailing = true;
+    ToasterMessage::Instance->PopMessage(Localization::Get("saveFailed"), nullptr, "warn");
+  }
+}
+
+void GameCoreState::SaveSaveSlotData() { Write(kSlotIndexName); }
+
+void GameCoreState::SaveDataWithModifiedFlag() {
+  if (!isModified || !Instance || TutorialManager::Instance()->IsInTutorial()) return;
+  Instance->SaveUserData();
+  Instance->SaveSaveSlotData();
+}
+
+void GameCoreState::OnTutorialEnd(const std::string&) { isModified = true; }
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,0 +1,8 @@
+#include "engine/reflect/TypeBuilder.h"
+#include "match/broadcast/BroadcastManager.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+void RegisterBroadcast() { Register<BroadcastManager>(); }
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/events/VellAction.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+// What the rules of a match ask of the stadium and of the screens above it. Without a stadium nobody listens.
+struct StadiumCues {
+  // A chance has come: put the players on the field.
+  static inline VellAction<> OnPlacePlayers;
+  // The pitch has been dealt with: the batter drops his swing.
+  static inline VellAction<> OnPitchOver;
+  // The word for the banner: "ball", "strike", "foul", "out", "4ball", "1hit", "2hit", "3hit" or "homerun".
+  static inline VellAction<std::string> OnBanner;
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
