@@ -54,5 +54,8 @@ void RegisterPeople() {
   RegisterItems();
   RegisterCrowd();
 }
+void RegisterFigures();
+
+void RegisterPeople() { RegisterFigures(); }
 
 }  // namespace VellPackage::Tycoon::Adoptor

@@ -14,6 +14,12 @@ void RegisterUi() {
   RegisterLists();
   RegisterTouch();
   RegisterUiWidgets();
+void RegisterMotion();
+void RegisterRecolor();
+
+void RegisterUi() {
+  RegisterMotion();
+  RegisterRecolor();
 }
 
 }  // namespace VellPackage

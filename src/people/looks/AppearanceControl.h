@@ -6,6 +6,8 @@
 
 namespace VellPackage::Tycoon::Adoptor {
 
+class PlayerEntityOutfit;
+
 // Chooses the catalogue rows of new looks and makes figures. Gender 0 is male, any other female.
 class AppearanceControl {
  public:
@@ -15,6 +17,12 @@ class AppearanceControl {
 
   // Replaces the anchor's children with a passer-by's figure.
   virtual void CreatePeople(Handle<Node> targetAnchor, const Ref<People>& people);
+  // Replace them with a dressed preview figure; see PlayerEntityOutfit for the arguments.
+  virtual Handle<PlayerEntityOutfit> CreateShowcasePlayer(Handle<Node> targetAnchor, const Ref<Appearance>& app,
+                                                          int mode, int teamSide);
+  virtual Handle<PlayerEntityOutfit> CreateShowcasePlayer(Handle<Node> targetAnchor, const Ref<Appearance>& app,
+                                                          int mode, bool helmet, bool glove, bool protector,
+                                                          int teamSide);
 
   virtual std::string GetRandomFace(int gender);
   virtual std::string GetRandomHair(int gender);

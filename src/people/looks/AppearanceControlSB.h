@@ -15,6 +15,12 @@ class AppearanceControlSB : public AppearanceControl {
   std::string GetRandomTop(int gender, int tier) override;
   std::string GetRandomBottom(int gender, int tier) override;
 
+  // As CreateShowcasePlayer, with the stadium's figure.
+  virtual Handle<PlayerEntityOutfit> CreateInGamePlayer(Handle<Node> targetAnchor, const Ref<Appearance>& app, int mode,
+                                                        int teamSide);
+  virtual Handle<PlayerEntityOutfit> CreateInGamePlayer(Handle<Node> targetAnchor, const Ref<Appearance>& app, int mode,
+                                                        bool helmet, bool glove, bool protector, int teamSide);
+
  private:
   // The candidates, each list built on first use.
   std::vector<const ItemFace*> faceMale, faceFemale;

@@ -16,6 +16,7 @@ struct Context {
   Mat4 transform{1};
   std::optional<Color> color;
   float mark = kUnmarked;
+  OrderedMap<float, Color> paint;
   std::string bone;
   // Mirrored in x an odd number of times.
   bool otherSide = false;
@@ -25,7 +26,9 @@ struct Context {
 Color VertexColor(const Context& context) {
   constexpr Color kMidGrey{0.5f, 0.5f, 0.5f, 1};
   const bool awaitsColor = context.mark != kUnmarked && context.mark != kGlowMark;
-  return context.color.value_or(awaitsColor ? kMidGrey : Color::White()).WithAlpha(context.mark);
+  const Color color = context.color.value_or(awaitsColor ? kMidGrey : Color::White());
+  const Color* paint = context.paint.Find(context.mark);
+  return paint ? (color * 2 * *paint).WithAlpha(kUnmarked) : color.WithAlpha(context.mark);
 }
 
 // The mirror image of a part on "armL" belongs to "armR".
@@ -59,6 +62,7 @@ class ModelBuilder {
     // A mark starts from mid grey, not from the colour of the group around it.
     if (part.mark) context.color.reset();
     if (part.color) context.color = part.color;
+    for (const auto& [mark, color] : part.paint) context.paint.Set(mark, color);
     if (!part.bone.empty()) context.bone = part.bone;
     context.mark = part.glow ? kGlowMark : part.mark.value_or(context.mark);
     AddMirrored(part, part.Shape(), context, part.mirror);

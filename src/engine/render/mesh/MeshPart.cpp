@@ -37,9 +37,9 @@ void MeshPart::Describe(TypeBuilder<MeshPart>& type) {
   using T = MeshPart;
   type.Fields<&T::box, &T::roof, &T::ramp, &T::sphere, &T::cylinder, &T::cone, &T::capsule, &T::torus, &T::rod>();
   type.Fields<&T::lathe, &T::prism, &T::polygon, &T::plane, &T::panel, &T::disc, &T::ring, &T::shadow>();
-  type.Fields<&T::bevel, &T::round, &T::depth, &T::taper, &T::sides, &T::arc, &T::slice, &T::facets>();
+  type.Fields<&T::bevel, &T::round, &T::depth, &T::taper, &T::sides, &T::arc, &T::slice, &T::hem, &T::facets>();
   type.Fields<&T::at, &T::on, &T::to, &T::turn, &T::scale, &T::copies, &T::mirror>();
-  type.Fields<&T::color, &T::mark, &T::glow, &T::bone, &T::parts, &T::iconAngles>();
+  type.Fields<&T::color, &T::mark, &T::paint, &T::glow, &T::bone, &T::parts, &T::iconAngles>();
   type.Reader<&T::Read>();
 }
 
@@ -79,7 +79,8 @@ Geometry MeshPart::Solid() const {
   if (box) return Shapes::Box(*box, bevel, taper);
   if (roof) return Gable(*roof, 0);
   if (ramp) return Gable(*ramp, 1);
-  if (sphere) return Transformed(Shapes::Sphere(slice, sweep), Vec3(0), *sphere);
+  if (sphere)
+    return Transformed(hem.empty() ? Shapes::Sphere(slice, sweep) : Shapes::Cap(hem, sides), Vec3(0), *sphere);
   if (cylinder) return Shapes::Cylinder(cylinder->x, cylinder->x * taper.x, cylinder->y, bevel, sweep);
   if (cone) return Shapes::Cylinder(cone->x, 0, cone->y, 0, sweep);
   if (capsule) return Shapes::Capsule(capsule->x, capsule->y, sweep);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/render/mesh/Geometry.h"
 
@@ -58,6 +59,8 @@ struct MeshPart {
   int sides = 12;
   Vec2 arc{0, 360};
   Vec2 slice{-90, 90};
+  // Of a sphere: the (yaw, latitude) points of its lower edge.
+  std::vector<Vec2> hem;
   bool facets = false;
 
   // The place.
@@ -72,6 +75,8 @@ struct MeshPart {
   // The paint, which the parts of a group inherit.
   std::optional<Color> color;
   std::optional<float> mark;
+  // Colours for good the marks of the parts within.
+  OrderedMap<float, Color> paint;
   bool glow = false;
   std::string bone;
 

@@ -142,6 +142,26 @@ void FillOutline(Geometry& geometry, std::span<const Vec2> outline) {
   }
 }
 
+// All the way round, with no two points farther apart than a side.
+std::vector<Vec2> WholeHem(std::span<const Vec2> hem, float degreesPerSide) {
+  std::vector<Vec2> corners(hem.begin(), hem.end());
+  if (hem.front().x >= 0) {
+    for (const Vec2& point : hem) corners.insert(corners.begin(), {-point.x, point.y});
+  }
+  std::vector<Vec2> points = {corners.front()};
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const int steps = CeilToInt((corners[i].x - corners[i - 1].x) / degreesPerSide);
+    for (int step = 1; step <= steps; ++step) points.push_back(Lerp(corners[i - 1], corners[i], 1.f * step / steps));
+  }
+  return points;
+}
+
+Vec3 OnSphere(float yaw, float latitude) {
+  const Vec2 round = OnCircle(yaw);
+  const Vec2 up = OnCircle(latitude);
+  return {up.x * round.y, up.y, up.x * round.x};
+}
+
 }  // namespace
 
 Geometry Box(const Vec3& size, float bevel, const Vec2& taper) { return BoxBuilder(size, bevel, taper).Build(); }
@@ -190,6 +210,27 @@ Geometry Sphere(const Vec2& latitudes, const Sweep& sweep) {
     if (std::abs(vertex.position.y) > kPole) vertex.normal = glm::normalize(vertex.position);
   }
   return sphere;
+}
+
+// Each point of the hem starts a meridian. Its rings are the sphere's, pushed up to the hem where they lie below it.
+Geometry Cap(std::span<const Vec2> hem, int sides) {
+  constexpr float kInnerEdge = 0.86f;
+  const int bands = std::max(2, sides / 2);
+  const uint32_t perMeridian = bands + 2;
+  Geometry cap;
+  for (const Vec2& edge : WholeHem(hem, 360.f / sides)) {
+    const Vec3 outward = OnSphere(edge.x, edge.y);
+    const uint32_t first = cap.AddVertex(outward * kInnerEdge, OnSphere(edge.x, edge.y - 90));
+    for (int ring = 0; ring <= bands; ++ring) {
+      const Vec3 point = OnSphere(edge.x, std::max(edge.y, 180.f * ring / bands - 90));
+      cap.AddVertex(point, point);
+    }
+    if (first == 0) continue;
+    for (uint32_t here = first; here + 1 < first + perMeridian; ++here) {
+      cap.AddQuad(here - perMeridian, here, here + 1, here + 1 - perMeridian);
+    }
+  }
+  return cap;
 }
 
 Geometry Capsule(float radius, float height, const Sweep& sweep) {

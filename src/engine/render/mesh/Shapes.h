@@ -20,6 +20,9 @@ Geometry Lathe(std::span<const Vec2> profile, const Sweep& sweep);
 Geometry Cylinder(float bottomRadius, float topRadius, float height, float bevel, const Sweep& sweep);
 // Of radius 1, between two latitudes (-90 is the bottom), closed by flat caps.
 Geometry Sphere(const Vec2& latitudes, const Sweep& sweep);
+// The part of a sphere of radius 1 above a hem of (yaw, latitude) points, in rising yaw from -180 to 180, or from 0 for
+// a symmetrical one: hair, a helmet. Its edge is turned in.
+Geometry Cap(std::span<const Vec2> hem, int sides);
 // `height` includes the round ends.
 Geometry Capsule(float radius, float height, const Sweep& sweep);
 Geometry Torus(float radius, float tubeRadius, const Sweep& sweep);
