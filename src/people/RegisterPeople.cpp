@@ -40,6 +40,8 @@ void RegisterCrowd() {
 
 }  // namespace
 
+void RegisterFigures();
+
 void RegisterPeople() {
   Register<Appearance>();
   Register<Character>();
@@ -53,9 +55,7 @@ void RegisterPeople() {
                           [](const std::string& key) { return ColorModel::Instance->FindGroup(key) != nullptr; });
   RegisterItems();
   RegisterCrowd();
+  RegisterFigures();
 }
-void RegisterFigures();
-
-void RegisterPeople() { RegisterFigures(); }
 
 }  // namespace VellPackage::Tycoon::Adoptor

@@ -11,6 +11,8 @@
 #include "town/clock/TimeTickControl.h"
 #include "town/field/Field.h"
 #include "town/interior/InteriorItem.h"
+#include "town/interior/InteriorItemProp.h"
+#include "town/interior/InteriorManager.h"
 
 namespace VellPackage::Tycoon {
 
@@ -34,6 +36,8 @@ void RegisterTown() {
   Register<InteriorItem>();
   Register<InteriorMatChangeItem>();
   Register<InteriorItemVal>();
+  Register<InteriorItemProp>();
+  Register<InteriorManager>();
 }
 
 }  // namespace VellPackage::Tycoon

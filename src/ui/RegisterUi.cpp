@@ -7,6 +7,8 @@ void RegisterToast();
 void RegisterLists();
 void RegisterTouch();
 void RegisterUiWidgets();
+void RegisterMotion();
+void RegisterRecolor();
 
 void RegisterUi() {
   RegisterTabs();
@@ -14,10 +16,6 @@ void RegisterUi() {
   RegisterLists();
   RegisterTouch();
   RegisterUiWidgets();
-void RegisterMotion();
-void RegisterRecolor();
-
-void RegisterUi() {
   RegisterMotion();
   RegisterRecolor();
 }

@@ -4,6 +4,8 @@
 #include "engine/services/Analytics.h"
 #include "people/SharedControlAD.h"
 #include "people/TycoonStateAD.h"
+#include "people/figures/FaceTextureControl.h"
+#include "people/figures/PlayerShowcaseEntityOutfit.h"
 #include "people/items/HouseBeautyInfo.h"
 
 namespace VellPackage::Tycoon::Adoptor {
@@ -61,10 +63,15 @@ Ref<ItemVal>& SlotFor(Appearance& look, ItemType kind) {
   return look.GetItemVal(static_cast<int>(kind));
 }
 
-// A new piece takes on the colour of what it replaces.
+// A new piece takes on the colour in which it was tried on, or else that of what it replaces.
 Color WornColor(const Appearance& look, ItemType kind) {
-  const Ref<ItemVal> worn = look.GetItemVal(kind);
+  const Ref<ItemVal> preview = PlayerShowcaseEntityOutfit::GetPreviewItem(kind);
+  const Ref<ItemVal> worn = preview ? preview : look.GetItemVal(kind);
   return worn ? worn->color.Color() : Color::White();
+}
+
+void RedrawPortrait(const Character& player) {
+  if (FaceTextureControl::Instance) FaceTextureControl::Instance->RenderToTex(player.uid, player.appearance, true, 0);
 }
 
 }  // namespace
@@ -111,6 +118,7 @@ void SharedControlAD::UnequipItem(Ref<Character> player, Ref<ItemVal> itemVal) {
   } else if (itemVal == look.acc02) {
     TakeOff(player, look.acc02, inventory);
   }
+  RedrawPortrait(*player);
 }
 
 void SharedControlAD::UseItemFromList(Ref<Character> player, Ref<ItemVal> itemVal, ItemList* fromList,
@@ -121,6 +129,7 @@ void SharedControlAD::UseItemFromList(Ref<Character> player, Ref<ItemVal> itemVa
   if (IsWorn(kind)) Equip(player, itemVal, toList);
   if (kind == Face) player->appearance->face = itemVal->itemID;
   if (IsWorn(kind) || kind == Food || kind == Etc) AdjustEffect(player, itemVal->OptionTable(), false);
+  RedrawPortrait(*player);
   Item::RemvoveItemFromList(fromList, index);
 }
 
