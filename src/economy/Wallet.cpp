@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "core/platform/Debug.h"
+#include "core/settings/PrefVellPackage.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/modal/MenuCreditBuyModal.h"
 
 namespace VellPackage {
 namespace {
@@ -42,6 +45,14 @@ CostType Wallet::GetLackCostType(const std::vector<Cost>& cost) const {
 }
 
 void Wallet::PopCreditShopModal(const std::vector<Cost>& cost) const { PopCreditShopModal(nullptr, nullptr, cost); }
+
+void Wallet::PopCreditShopModal(Action yesCallback, Action noCallback, const std::vector<Cost>& cost) const {
+  const CostType lacking = GetLackCostType(cost);
+  if (!MenuManager::Instance || lacking == CostType::Free) return;
+  const Handle<Node> modal = PrefVellPackage::Instance->notEnoughCreditModal;
+  MenuManager::Instance->OpenMenu<MenuCreditBuyModal>(modal)->Init(std::move(yesCallback), std::move(noCallback),
+                                                                   lacking);
+}
 
 bool Wallet::RequireStore() const {
   if (!_wallet) Debug::LogError("no wallet!");

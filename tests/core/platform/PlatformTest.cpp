@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "core/platform/AndroidUtilPlugin.h"
+#include "core/platform/NetworkBase.h"
+#include "core/platform/QuitBridge.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Frame.h"
+#include "engine/services/Device.h"
+#include "engine/services/local/LocalService.h"
+#include "tests/support/TestGame.h"
+
+namespace VellPackage {
+namespace {
+
+using testing::ElementsAre;
+
+struct CountryReceiver : Component {
+  static void Describe(TypeBuilder<CountryReceiver>& type) {
+    type.Base<Component>();
+    type.Methods<&CountryReceiver::OnNationalCode>();
+  }
+  void OnNationalCode(const std::string& code) { codes.push_back(code); }
+
+  std::vector<std::string> codes;
+};
+
+TEST(PlatformTest, TheCountryIsTheLocalesTerritory) {
+  Register<CountryReceiver>();
+  const Handle<CountryReceiver> receiver = Node::Create("start")->AddComponent<CountryReceiver>();
+  AndroidUtilPlugin::InitActivity(receiver->GetNode());
+  for (const Locale& locale : {Locale{"ko", "kr"}, Locale{}}) {
+    Device::SetUserLocale(locale);
+    AndroidUtilPlugin::RequestNationalCode();
+    test::RunFrames(2);
+  }
+  EXPECT_THAT(receiver->codes, ElementsAre("kr", ""));
+}
+
+TEST(PlatformTest, TheBridgeQuits) {
+  QuitBridge::Quit();
+  EXPECT_TRUE(Frame::IsQuitRequested());
+}
+
+TEST(PlatformTest, OnlyTheLatestJoinIsAnsweredAndOnlyOnce) {
+  std::vector<int> rooms;
+  const auto note = [&](bool success, int room, int) { rooms.push_back(success ? room : -1); };
+  LocalService::SetFault("network", ServiceFault::Fail);
+  NetworkBase::JoinRoom(note);
+  NetworkBase::SetOfflineMode(true);
+  NetworkBase::JoinRoom(note);
+  NetworkBase::JoinRoom(note);
+  NetworkBase::OnJoinRoom(true, 7, 0);
+  NetworkBase::OnJoinRoom(true, 8, 0);
+  EXPECT_THAT(rooms, ElementsAre(-1, 7));
+}
+
+}  // namespace
+}  // namespace VellPackage
