@@ -1,5 +1,6 @@
 #include "town/clock/TickSafeButton.h"
 
+#include "core/audio/Audio.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/SharedControl.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -19,6 +20,7 @@ bool TickSafeButton::ConditionCheck() const {
 
 void TickSafeButton::OnPointerClick(const PointerEvent&) {
   if (!ConditionCheck()) return;
+  if (!sound.empty()) Audio::PlayOneShot(sound);
   Click();
 }
 
