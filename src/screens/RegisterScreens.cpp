@@ -2,7 +2,10 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+void RegisterHud();
+
 void RegisterScreens() {
+  RegisterHud();
   // One line for each folder.
 }
 

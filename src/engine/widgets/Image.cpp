@@ -99,8 +99,8 @@ void Panel::Paint(Painter& painter) {
   }
   // A bar keeps both its ends round.
   const bool isBar = fill == PartialFill::Method::FromLeft;
-  if (isBar) rect.max.x = Lerp(rect.min.x, rect.max.x, FillAmount());
-  if (rect.IsEmpty()) return;
+  if (isBar && FillAmount() <= 0) return;
+  if (isBar) rect.max.x = Lerp(rect.min.x + std::min(rect.Size().y, 2 * radius), rect.max.x, FillAmount());
   const bool partial = fill != PartialFill::Method::None && !isBar;
   if (partial) painter.SetFill(rect, {fill, FillAmount()});
   painter.DrawBox(rect, {FaceColor(), radius, border, borderColor, lip - SinkDepth()});

@@ -21,7 +21,7 @@ class Widget : public Component {
  public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-  // Draw in the node's LocalRect, before and after its children.
+  // Draw in the node's LocalRect: before its children and, where the node clips them, after.
   virtual void Paint(Painter& /*painter*/) {}
   virtual void PaintOver(Painter& /*painter*/) {}
   virtual void Affect(SubtreeEffect& /*effect*/) const {}

@@ -56,6 +56,8 @@ void UIElementList::UpdateSlots(Handle<Node> original, UISpawnPool::Filter fits,
   const int existing = ChildCount();
   if (count <= 0) {
     for (int i = existing - 1; i >= 0; --i) spawnPool.Despawn(GetChild(i));
+    transList.clear();
+    if (fitWindow) contentsRect->SetSize(Vec2(0));
     return;
   }
 

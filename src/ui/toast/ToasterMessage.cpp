@@ -27,6 +27,7 @@ void ToasterMessage::OnCreated() {
 void ToasterMessage::OnDisabled() {
   StopAllRoutines();
   isPoped = false;
+  if (displayAnchor) TransformExtension::Clear(displayAnchor);
 }
 
 void ToasterMessage::WaitTime() {

@@ -28,13 +28,19 @@ void Padding::Read(const Data& data, DataReader& reader) {
 
 void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
   type.Base<Widget>();
-  type.Fields<&LayoutGroup::padding, &LayoutGroup::gap>();
+  type.Fields<&LayoutGroup::padding, &LayoutGroup::gap, &LayoutGroup::collapse>();
+}
+
+bool LayoutGroup::TakesPlace(Node& child) {
+  if (!child.IsActiveSelf() || LayoutItem::Of(child).IgnoresLayout()) return false;
+  const Handle<LayoutGroup> group = child.GetComponent<LayoutGroup>();
+  return !group || !group->collapse || !group->CollectItems().empty();
 }
 
 LayoutGroup::Items LayoutGroup::CollectItems() const {
   Items items;
   for (const auto& child : GetNode()->ChildNodes()) {
-    if (child->IsActiveSelf() && !LayoutItem::Of(*child).IgnoresLayout()) items.push_back(child.get());
+    if (TakesPlace(*child)) items.push_back(child.get());
   }
   return items;
 }

@@ -27,6 +27,7 @@ class LayoutGroup : public Widget {
 
   Padding padding;
   float gap = 12;
+  bool collapse = false;  // while it is empty it takes no place, and no gap, in the group around it
 
  protected:
   using Items = std::vector<Node*>;
@@ -43,6 +44,7 @@ class LayoutGroup : public Widget {
   void OnRectChanged() override;
 
  private:
+  static bool TakesPlace(Node& child);
   Items CollectItems() const;
 };
 
