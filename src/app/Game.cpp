@@ -5,6 +5,7 @@
 #include "core/RegisterCore.h"
 #include "core/audio/Audio.h"
 #include "core/frame/UpdatableManager.h"
+#include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
 #include "core/model/Model.h"
 #include "core/model/ModelList.h"
@@ -70,6 +71,7 @@ void LoadAfterFirstScene() {
   Guarded("loading the bundles", AssetBundleManager::Init);
   Guarded("loading the sounds", Audio::Init);
   Guarded("making the scene singletons", ModelOnSceneBase::OnLoad);
+  Guarded("starting the game flow", FsmEntity::OnLoad);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ void RegisterLocal();
 void RegisterResources();
 void RegisterPlatform();
 void RegisterSave();
+void RegisterFlow();
 
 void RegisterCore() {
   RegisterFrame();
@@ -25,6 +26,7 @@ void RegisterCore() {
   RegisterPlatform();
   // One line for each folder.
   RegisterSave();
+  RegisterFlow();
 }
 
 }  // namespace VellPackage

@@ -9,8 +9,16 @@ void RegisterTouch();
 void RegisterUiWidgets();
 void RegisterMotion();
 void RegisterRecolor();
+void RegisterMenus();
+void RegisterButtons();
+void RegisterModals();
+void RegisterTransitions();
 
 void RegisterUi() {
+  RegisterMenus();
+  RegisterButtons();
+  RegisterModals();
+  RegisterTransitions();
   RegisterTabs();
   RegisterToast();
   RegisterLists();

@@ -1,6 +1,7 @@
 #include "engine/fsm/FsmAction.h"
 
 #include "engine/assets/Data.h"
+#include "engine/fsm/StateGraph.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -36,6 +37,10 @@ float FsmAction::FloatOf(const FsmValue& value) const {
   if (const int* whole = std::get_if<int>(&result)) return static_cast<float>(*whole);
   const float* number = std::get_if<float>(&result);
   return number ? *number : 0;
+}
+
+VariantKind FsmAction::DeclaredKindOf(const FsmValue& value) const {
+  return KindOf(value.variable.empty() ? value.constant : graph_->variables.GetOr(value.variable));
 }
 
 void InstantAction::Describe(TypeBuilder<InstantAction>& type) {

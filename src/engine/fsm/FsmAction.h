@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class StateGraph;
 class StateMachine;
 
 // A parameter of an action: a constant, or with `~name` the present value of one of the graph's variables.
@@ -46,11 +47,15 @@ class FsmAction : public Object {
   // Empty, or 0, for a value of another kind.
   std::string StringOf(const FsmValue& value) const;
   float FloatOf(const FsmValue& value) const;
+  // For the data check: a constant's kind, or that of the value with which the variable is declared.
+  VariantKind DeclaredKindOf(const FsmValue& value) const;
 
  private:
+  friend class StateGraph;
   friend class StateMachine;
 
-  StateMachine* machine_ = nullptr;  // The owner.
+  const StateGraph* graph_ = nullptr;  // Set in the graph's own copy.
+  StateMachine* machine_ = nullptr;    // The owner.
   bool finished_ = false;
 };
 

@@ -122,7 +122,7 @@ class GraphReader {
       Guarded("graph", [&] {
         ExpectVariables(line);
         if (const Data* jump = line.Find("goto"); jump && !jump->AsString().starts_with('~')) Target(*jump);
-        actions.push_back(ActionForms::Read(line));
+        graph_->Adopt(*actions.emplace_back(ActionForms::Read(line)));
       });
     }
     return actions;

@@ -55,6 +55,8 @@ class StateGraph : public Asset {
   // The state's transition for the event, or else the any-state one.
   const Transition* FindTransition(const FsmState& state, const std::string& event) const;
 
+  // Takes note of an action that was read for this graph.
+  void Adopt(FsmAction& action) const { action.graph_ = this; }
   // Reports states with no way in or no way out.
   void CheckConnections() const;
 

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kOwnKeys[] = {"name",  "active", "tag",   "layer", "position", "rotation", "scale",
-                                         "anchor", "pivot",  "size",  "margin", "slot",    "children"};
+constexpr std::string_view kOwnKeys[] = {"name",   "active", "tag",  "layer",  "position", "rotation", "scale",
+                                         "anchor", "pivot",  "size", "margin", "slot",     "children"};
 
 // Each also puts the pivot at the edge or corner it names.
 const struct {
@@ -77,9 +77,8 @@ void ReadSettings(Node& node, const Data& data) {
   read("position", [&](const Data& value) { node.SetAnchoredPosition3D(value.AsVec3()); });
   read("margin", [&](const Data& value) { ReadMargin(node, value); });
   read("scale", [&](const Data& value) { node.SetLocalScale(value.AsVec3(1)); });
-  read("rotation", [&](const Data& value) {
-    node.SetLocalEuler(value.IsScalar() ? Vec3(0, 0, value.AsFloat()) : value.AsVec3());
-  });
+  read("rotation",
+       [&](const Data& value) { node.SetLocalEuler(value.IsScalar() ? Vec3(0, 0, value.AsFloat()) : value.AsVec3()); });
 }
 
 bool IsComponentKey(const Data& entry) { return std::isupper(static_cast<unsigned char>(entry.Key()[0])); }
@@ -87,6 +86,18 @@ bool IsComponentKey(const Data& entry) { return std::isupper(static_cast<unsigne
 bool HasNodeKey(const TypeInfo& type, const std::string& key) {
   const FieldInfo* field = type.FindField(key);
   return field && field->nodeKey;
+}
+
+// The class of a key like `Menu`, of which only subclasses can be made; null for any other key.
+const TypeInfo* BaseNamedBy(const Data& entry) {
+  const TypeInfo* type = IsComponentKey(entry) ? Types::FindByName(entry.Key()) : nullptr;
+  return type && !type->makeObject && !Types::ConcreteSubclassesOf(*type).empty() ? type : nullptr;
+}
+
+void MakeMap(Data& fields) {
+  if (fields.IsMap() || fields.IsNull()) return;
+  Data shorthand = std::exchange(fields, fields.Derive(Data::Kind::Map));
+  fields.Set("", std::move(shorthand));
 }
 
 }  // namespace
@@ -109,6 +120,9 @@ Node& TemplateBuilder::BuildNode(const Data& data, Node& parent, const std::stri
       if (IsComponentKey(entry) == components) ReportingErrors(entry, [&] { ReadEntry(node, entry); });
     }
   }
+  for (const Data& entry : data.Items()) {
+    if (const TypeInfo* base = BaseNamedBy(entry)) ReportingErrors(entry, [&] { SupplyDefaults(node, *base, entry); });
+  }
   if (const Data* children = data.Find("children")) {
     if (!children->IsList() && !children->IsNull()) children->Report("expected a list");
     for (const Data& child : children->Items()) BuildNode(child, node, "node");
@@ -121,6 +135,7 @@ void TemplateBuilder::ReadEntry(Node& node, const Data& entry) {
     if (std::ranges::find(kOwnKeys, entry.Key()) == std::end(kOwnKeys)) ReadNodeKey(node, entry);
     return;
   }
+  if (BaseNamedBy(entry)) return;
   // "TuaFlag#2" is a second component of that type.
   const TypeInfo* type = Types::FindByName(entry.Key().substr(0, entry.Key().find('#')));
   if (!type || !type->IsA(DescriptionOf<Component>())) entry.Fail("unknown component type");
@@ -128,7 +143,8 @@ void TemplateBuilder::ReadEntry(Node& node, const Data& entry) {
 }
 
 TemplateBuilder::Unread& TemplateBuilder::AddComponent(Node& node, const TypeInfo& type, const Data& fields) {
-  return unread_.emplace_back(Unread{&World::Get().AddDormantComponent(node, World::MakeComponent(type)), &type, fields});
+  return unread_.emplace_back(
+      Unread{&World::Get().AddDormantComponent(node, World::MakeComponent(type)), &type, fields});
 }
 
 void TemplateBuilder::ReadNodeKey(Node& node, const Data& entry) {
@@ -138,15 +154,25 @@ void TemplateBuilder::ReadNodeKey(Node& node, const Data& entry) {
   }
   if (!owner) {
     const auto& types = Types::All();
-    const auto type = std::ranges::find_if(types, [&](auto* t) { return t->makeObject && HasNodeKey(*t, entry.Key()); });
+    const auto type =
+        std::ranges::find_if(types, [&](auto* t) { return t->makeObject && HasNodeKey(*t, entry.Key()); });
     if (type == types.end()) entry.Fail("unknown field of a node");
     owner = &AddComponent(node, **type, entry.Derive(Data::Kind::Map));
   }
-  if (!owner->fields.IsMap() && !owner->fields.IsNull()) {
-    Data shorthand = std::exchange(owner->fields, entry.Derive(Data::Kind::Map));
-    owner->fields.Set("", std::move(shorthand));
-  }
+  MakeMap(owner->fields);
   owner->fields.Set(entry.Key(), entry);
+}
+
+void TemplateBuilder::SupplyDefaults(Node& node, const TypeInfo& base, const Data& defaults) {
+  if (defaults.IsScalar()) defaults.Fail("expected the fields of " + base.name);
+  for (const Data& field : defaults.Items()) {
+    if (!base.FindField(field.Key())) field.Fail(base.name + " has no such field");
+    for (auto own = unread_.rbegin(); own != unread_.rend() && own->component->GetNode() == &node; ++own) {
+      if (!own->type->IsA(base) || own->fields.Find(field.Key())) continue;
+      MakeMap(own->fields);
+      own->fields.Set(field.Key(), field);
+    }
+  }
 }
 
 void TemplateBuilder::ReadComponents() {

@@ -26,6 +26,8 @@ class TemplateBuilder {
   void ReadEntry(Node& node, const Data& entry);
   Unread& AddComponent(Node& node, const TypeInfo& type, const Data& fields);
   void ReadNodeKey(Node& node, const Data& entry);
+  // Gives the node's components of that base the fields that they do not set themselves.
+  void SupplyDefaults(Node& node, const TypeInfo& base, const Data& defaults);
 
   std::deque<Unread> unread_;
 };

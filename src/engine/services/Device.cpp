@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Fault.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
 #include "engine/services/local/LocalService.h"
@@ -11,6 +12,7 @@ namespace {
 
 std::optional<Locale> chosenLocale;
 std::string appVersion;
+void (*browser)(const std::string& url) = nullptr;
 
 // language[_territory][.encoding][@modifier]
 Locale ParseLocale(std::string_view name) {
@@ -38,5 +40,12 @@ const std::string& Device::AppVersion() { return appVersion; }
 void Device::SetAppVersion(std::string version) { appVersion = std::move(version); }
 
 Rect Device::SafeArea() { return {Vec2(0), Screen::Size()}; }
+
+void Device::OpenUrl(const std::string& url) {
+  if (!url.starts_with("https://") && !url.starts_with("http://")) return ReportFault("not a web address: " + url);
+  if (browser) browser(url);
+}
+
+void Device::SetBrowser(void (*open)(const std::string& url)) { browser = open; }
 
 }  // namespace engine

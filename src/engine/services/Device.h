@@ -26,6 +26,10 @@ class Device {
   static void SetAppVersion(std::string version);
   // The part of the screen that no notch or system bar covers, in pixels.
   static Rect SafeArea();
+
+  // Hands an http or https address to the browser, which the window installs; any other is refused.
+  static void OpenUrl(const std::string& url);
+  static void SetBrowser(void (*open)(const std::string& url));
 };
 
 }  // namespace engine

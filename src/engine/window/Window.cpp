@@ -10,6 +10,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/services/Device.h"
 #include "engine/widgets/TextEntry.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ void FollowTextEntry() {
 
 Window::Window(const std::string& title) {
   OpenDisplay();
+  Device::SetBrowser([](const std::string& url) { SDL_OpenURL(url.c_str()); });
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

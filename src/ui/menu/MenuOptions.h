@@ -46,4 +46,13 @@ class MenuOptFsmStateBack : public Component, public IMenuManagerEventHandler {
   void OnBackEvent() override;
 };
 
+// The kit's answer to the back key, for a menu that has no handler of its own: an event to the game flow, or without
+// one the menu closes.
+class MenuOptDefaultBack : public MenuOptFsmBack {
+ public:
+  MenuOptDefaultBack() { eventName.clear(); }
+
+  void OnBackEvent() override;
+};
+
 }  // namespace VellPackage

@@ -12,6 +12,7 @@ class TweenedMenu : public SmoothMenu {
 
   void Opening() override;
   void Closing() override;
+  void Disable() override;
   // "tweenFromUp", "tweenScale" and so on give the node in arg[0] that preset.
   void MenuAction(const std::string& action, const std::vector<Variant>& arg) override;
 

@@ -30,6 +30,7 @@ class TweenTarget {
   // Either ends the running animation without its callback. Without `initToStart` the part goes on from where it is.
   void Opening(Action openCallback, bool initToStart);
   void Closing(Action closeCallback);
+  void Stop() const { _seq.Kill(); }
 
   // Captures the resting colours.
   void InitAnim();
