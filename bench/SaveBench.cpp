@@ -1,64 +1,22 @@
 #include <benchmark/benchmark.h>
 
+#include "club/career/UserData.h"
 #include "core/save/FileManager.h"
 #include "core/save/SaveCipher.h"
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/Cloner.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 
-// A guarded save should cost at most twice the enciphering, writing, reading and deciphering of its bytes. The records
-// here have the mix of a long career's: many small ones, with enumerations, short texts, lists and maps.
-namespace VellPackage {
+// A guarded save should cost at most twice the enciphering, writing, reading and deciphering of its bytes.
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
 
-enum class Trait { Plain };
-void Describe(EnumBuilder<Trait>& type) { type.Values<Trait::Plain>(); }
-
-struct Ability : Record {
-  static void Describe(TypeBuilder<Ability>& type) {
-    type.Fields<&Ability::trait, &Ability::value, &Ability::level, &Ability::experience, &Ability::peak>();
-  }
-
-  Trait trait = Trait::Plain;
-  float value = 0;
-  int level = 0;
-  int experience = 0;
-  int peak = 0;
-};
-
-struct Veteran : Record {
-  static void Describe(TypeBuilder<Veteran>& type) {
-    using T = Veteran;
-    type.Fields<&T::name, &T::uid, &T::hair, &T::skin, &T::abilities, &T::outfit, &T::ticks, &T::record>();
-  }
-
-  std::string name = "Mina Park";
-  int uid = 0;
-  Color hair;
-  Color skin;
-  std::vector<Ref<Ability>> abilities;
-  std::vector<std::string> outfit{"cap01", "shirt04", "shoes02"};
-  std::vector<int> ticks = std::vector(12, 0);
-  OrderedMap<Trait, float> record;
-};
-
-struct LongCareer : Record {
-  static void Describe(TypeBuilder<LongCareer>& type) { type.Field<&LongCareer::players>(); }
-
-  std::vector<Ref<Veteran>> players;
-};
-
+// A copy of the career, grown by more retired players than ten seasons leave.
 Ref<FileData> MakeEnvelope() {
-  constexpr int kPlayers = 800;
-  Register<Ability>();
-  Register<Veteran>();
-  Register<LongCareer>();
-  const Ref<LongCareer> career = MakeRef<LongCareer>();
-  for (int i = 0; i < kPlayers; ++i) {
-    Veteran& player = *career->players.emplace_back(MakeRef<Veteran>());
-    for (int k = 0; k < 4; ++k) player.abilities.push_back(MakeRef<Ability>());
-    for (int k = 0; k < 12; ++k) player.record.Set(static_cast<Trait>(k), 1);
-  }
+  constexpr size_t kRetiredPlayers = 300;
+  const Ref<UserData> career = Clone(UserData::Instance);
+  const PlayerList& models = career->teamDatas.back()->allPlayer;
+  for (size_t i = 0; i < kRetiredPlayers; ++i) career->retiredPlayers.push_back(Clone(models.at(i % models.size())));
   return MakeRef<FileData>(career);
 }
 
@@ -83,4 +41,4 @@ void GuardedSaveBytesAlone(benchmark::State& state) {
 BENCHMARK(GuardedSaveBytesAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace VellPackage
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
