@@ -153,6 +153,8 @@ void UIElementList::HideOffScreenUI() {
 }
 
 bool UIElementList::IsVisible(Handle<Node> r) const {
+  // A dialog fills its list while it is still scaled to nothing.
+  if (_uiScale == 0) return true;
   const Vec3 min = hideElement.minAnchor->WorldPosition();
   const Vec3 max = hideElement.maxAnchor->WorldPosition();
   const Vec3 corner = r->WorldPosition();

@@ -100,6 +100,13 @@ TEST(ListTest, OnlyTheSlotsInViewAreDrawn) {
   kit.Fill(3);
   RunFrames(2);
   EXPECT_EQ(kit.DrawnSlots(), (std::vector{0, 1, 2}));
+
+  const Handle<Node> window = kit.list.contentsRect->Parent();
+  window->SetLocalScale(Vec3(0));
+  kit.Fill(4);
+  window->SetLocalScale(Vec3(1));
+  EXPECT_EQ(kit.DrawnSlots(), (std::vector{0, 1, 2, 3}));
+  EXPECT_EQ(kit.list.transList[3]->WorldScale(), window->WorldScale());
 }
 
 TEST(ListTest, ASnappingViewSettlesOnTheNearerPage) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
+#include "ui/menu/Menu.h"
 #include "ui/tabs/TabKinds.h"
 
 namespace VellPackage {
@@ -43,6 +44,25 @@ children: [{name: a, Image: {}}, {name: b, position: [30, 0], Image: {}}, {name:
   EXPECT_TRUE(root->Find("marker")->IsActive());
   EXPECT_EQ(root->Find("marker")->LocalPosition(), Vec3(30, 5, 0));
   EXPECT_EQ(outOfRange, 1);
+}
+
+TEST(TabTest, AMenuTabKeepsOneOfItsMenusOpen) {
+  BootGame();
+  const auto root = Spawn(R"(
+Canvas: {}
+MenuManager: {}
+children:
+  - name: mainMenuPanel
+    MenuPanel: {}
+    children: [{name: A, MenuImmediatlyCommon: {}}, {name: B, MenuImmediatlyCommon: {}}])");
+  RunFrames(5);
+  TabMenuValue tab;
+  tab.menuList = {"A", "B"};
+  for (int selected : {1, 0, -1}) {
+    tab.Select(selected);
+    EXPECT_EQ(Part<Menu>(root, "A")->IsOpen(), selected == 0);
+    EXPECT_EQ(Part<Menu>(root, "B")->IsOpen(), selected == 1);
+  }
 }
 
 }  // namespace
