@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <utility>
 
 namespace engine::ObjectStream {
 namespace {
@@ -205,7 +206,8 @@ class RecordParser {
   }
 
   void Add(int32_t id, const StreamRecord& record) {
-    if (!table_.records_.emplace(id, record).second) throw BadStream("an id is used twice");
+    table_.records_.push_back(record);
+    if (std::exchange(table_.PlaceOf(id), table_.records_.size()) != 0) throw BadStream("an id is used twice");
   }
 
   ByteCursor in_;
@@ -215,13 +217,25 @@ class RecordParser {
   std::vector<int32_t> references_;
 };
 
-RecordTable::RecordTable(ByteView bytes) { RecordParser(bytes, *this).Parse(); }
+RecordTable::RecordTable(ByteView bytes) {
+  constexpr size_t kUsualBytesPerRecord = 12;
+  constexpr size_t kUsualBytesPerValue = 6;
+  records_.reserve(bytes.size() / kUsualBytesPerRecord);
+  values_.reserve(bytes.size() / kUsualBytesPerValue);
+  nearPlaces_.resize(2 * records_.capacity());
+  RecordParser(bytes, *this).Parse();
+}
+
+uint32_t& RecordTable::PlaceOf(int32_t id) const {
+  const size_t index = id < 0 ? 2 * static_cast<size_t>(~id) + 1 : 2 * static_cast<size_t>(id);
+  return index < nearPlaces_.size() ? nearPlaces_[index] : farPlaces_[id];
+}
 
 const StreamRecord& RecordTable::RecordOf(const StreamValue& value) const {
   if (value.kind != StreamValue::Kind::Record) throw BadStream("a plain value stands in place of a record");
-  const auto found = records_.find(value.id);
-  if (found == records_.end()) throw BadStream("a reference leads nowhere");
-  return found->second;
+  const uint32_t place = PlaceOf(value.id);
+  if (place == 0) throw BadStream("a reference leads nowhere");
+  return records_[place - 1];
 }
 
 std::span<const StreamValue> RecordTable::ValuesOf(const StreamRecord& record) const {

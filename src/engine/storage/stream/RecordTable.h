@@ -1,10 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/storage/Bytes.h"
@@ -59,8 +59,14 @@ class RecordTable {
  private:
   friend class RecordParser;
 
+  // Where the record of that id lies in `records_`, from 1; 0 while there is none.
+  uint32_t& PlaceOf(int32_t id) const;
+
   int32_t rootId_ = 0;
-  std::unordered_map<int32_t, StreamRecord> records_;
+  std::vector<StreamRecord> records_;
+  // Writers count their ids up from 1, so nearly all of them fit a plain row, which is much faster than a map.
+  mutable std::vector<uint32_t> nearPlaces_;
+  mutable std::map<int32_t, uint32_t> farPlaces_;
   std::vector<StreamValue> values_;
   std::deque<StreamClass> classes_;
 };
