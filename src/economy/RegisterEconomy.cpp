@@ -1,6 +1,7 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/Mission.h"
+#include "economy/TuaAddCredit.h"
 #include "economy/ads/AdSettings.h"
 #include "economy/ads/AdmobHandler.h"
 #include "economy/ads/AdvertiseUpdatable.h"
@@ -16,6 +17,7 @@ void RegisterEconomy() {
   Register<RewardPack>();
   Register<MissionEntity>();
   Register<Mission>();
+  Register<TuaAddCredit>();
   Register<InAppState>();
   Register<PurchaseHandler>();
   Register<AdmobState>();

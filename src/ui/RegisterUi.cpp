@@ -13,12 +13,14 @@ void RegisterMenus();
 void RegisterButtons();
 void RegisterModals();
 void RegisterTransitions();
+void RegisterTutorial();
 
 void RegisterUi() {
   RegisterMenus();
   RegisterButtons();
   RegisterModals();
   RegisterTransitions();
+  RegisterTutorial();
   RegisterTabs();
   RegisterToast();
   RegisterLists();

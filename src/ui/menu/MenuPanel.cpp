@@ -7,18 +7,18 @@
 
 namespace VellPackage {
 
-void MenuPanel::Describe(TypeBuilder<MenuPanel>& type) {
+void CanvasLayer::Describe(TypeBuilder<CanvasLayer>& type) {
   type.Base<Component>();
-  type.OptionalFields<&MenuPanel::usedCanvas>();
+  type.OptionalFields<&CanvasLayer::usedCanvas>();
 }
 
-Vec2 MenuPanel::ScreenSize() const { return CanvasSize() * Vec2(CanvasNode()->LocalScale()); }
+Vec2 CanvasLayer::ScreenSize() const { return CanvasSize() * Vec2(CanvasNode()->LocalScale()); }
 
-Vec2 MenuPanel::CanvasSize() const { return CanvasNode()->Size(); }
+Vec2 CanvasLayer::CanvasSize() const { return CanvasNode()->Size(); }
 
-Handle<Node> MenuPanel::AttachPrefab(Handle<Node> prefab) { return Instantiate(prefab, GetNode()); }
+Handle<Node> CanvasLayer::AttachPrefab(Handle<Node> prefab) { return Instantiate(prefab, GetNode()); }
 
-Handle<Node> MenuPanel::CanvasNode() const {
+Handle<Node> CanvasLayer::CanvasNode() const {
   return usedCanvas ? usedCanvas->GetNode() : Utility::FindTopCanvas(GetNode());
 }
 

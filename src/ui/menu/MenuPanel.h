@@ -10,9 +10,9 @@ class Canvas;
 namespace VellPackage {
 
 // A layer of a canvas whose children are menus.
-class MenuPanel : public Component {
+class CanvasLayer : public Component {
  public:
-  static void Describe(TypeBuilder<MenuPanel>& type);
+  static void Describe(TypeBuilder<CanvasLayer>& type);
 
   // The canvas's size in the world, and in its own units.
   Vec2 ScreenSize() const;
@@ -29,5 +29,8 @@ class MenuPanel : public Component {
  private:
   Handle<Node> CanvasNode() const;
 };
+
+// A layer whose menus the MenuManager knows.
+class MenuPanel : public CanvasLayer {};
 
 }  // namespace VellPackage

@@ -36,7 +36,9 @@ Handle<TutorialEntity> TutorialEntity::StartTutorial(const std::string& tutorial
 }
 
 void TutorialEntity::EndTutorial() {
-  if (currentFsm) currentFsm->GetNode()->Destroy();
+  if (!currentFsm) return;
+  currentFsm->Stop();
+  currentFsm->GetNode()->Destroy();
 }
 
 Handle<TutorialEntity> TutorialEntity::InstaceTutorialObj(Handle<Node> parent) const {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace VellPackage {
+
+// Has the canvas of a tutorial's own scene drawn through the camera of the menus.
+class TutorialCanvasSetup : public Component {
+ public:
+  static void Describe(TypeBuilder<TutorialCanvasSetup>& type);
+
+  Handle<Canvas> canvas;
+  bool useUICam = false;
+
+ private:
+  void OnCreated() override;
+};
+
+// Keeps `target` at the place of the named element, or else of the named button, from when either is there.
+class TuRectPosMatch : public Component {
+ public:
+  static void Describe(TypeBuilder<TuRectPosMatch>& type);
+
+  std::string buttonName;
+  std::string uiName;
+  Handle<Node> target;
+
+ private:
+  void OnEnabled() override;
+  void LateUpdate() override;
+  void AttachSource();
+
+  Handle<Node> source;
+};
+
+}  // namespace VellPackage

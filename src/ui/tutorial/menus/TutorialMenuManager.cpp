@@ -1,0 +1,102 @@
+#include "ui/tutorial/menus/TutorialMenuManager.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Lasting.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace VellPackage {
+namespace {
+
+Handle<Menu> MenuNamed(Handle<TutorialMenuPanel> panel, const std::string& name) {
+  if (!panel) return nullptr;
+  const auto menu = std::ranges::find_if(panel->menuPool, [&](Handle<Menu> m) { return m && m->Name() == name; });
+  return menu == panel->menuPool.end() ? nullptr : *menu;
+}
+
+}  // namespace
+
+void TutorialMenuPanel::PrepareMenu() {
+  menuPool.clear();
+  for (Handle<Node> child : GetNode()->Children()) {
+    if (const Handle<Menu> menu = child->GetComponent<Menu>()) menuPool.push_back(menu);
+  }
+}
+
+void TutorialMenuPanel::Register() {
+  if (menuPool.empty()) PrepareMenu();
+  TutorialMenuManager::Instance()->RegisterMenuPanel(this);
+}
+
+void TutorialMenuPanel::OnDisabled() {
+  if (!Frame::IsShuttingDown()) TutorialMenuManager::Instance()->DeregisterMenuPanel(this);
+}
+
+Handle<TutorialMenuManager> TutorialMenuManager::Instance() {
+  return Lasting<TutorialMenuManager>("[TutorialMenuManger]");
+}
+
+void TutorialMenuManager::RegisterMenuPanel(Handle<TutorialMenuPanel> panel) {
+  if (std::ranges::count(menuPanelPool, panel) == 0) menuPanelPool.push_back(panel);
+}
+
+void TutorialMenuManager::DeregisterMenuPanel(Handle<TutorialMenuPanel> panel) { std::erase(menuPanelPool, panel); }
+
+Handle<Menu> TutorialMenuManager::OpenMenu(const std::string& name) {
+  for (Handle<TutorialMenuPanel> panel : menuPanelPool) {
+    if (const Handle<Menu> menu = MenuNamed(panel, name)) {
+      menu->Open();
+      return menu;
+    }
+  }
+  return nullptr;
+}
+
+void TutorialMenuManager::CloseMenu(const std::string& name) {
+  for (Handle<TutorialMenuPanel> panel : std::vector(menuPanelPool)) {
+    if (const Handle<Menu> menu = MenuNamed(panel, name)) menu->Close();
+  }
+}
+
+void TutorialMenuManager::CloseMenu(Handle<Node> trans) {
+  if (const Handle<Menu> menu = trans ? trans->GetComponent<Menu>() : nullptr) menu->Close();
+}
+
+void TutorialMenuManager::CloseAllMenu() {
+  for (Handle<Node> child : PanelChildren()) CloseMenu(child);
+}
+
+void TutorialMenuManager::DisableAllMenu() {
+  for (Handle<Node> child : PanelChildren()) {
+    if (child) child->SetActive(false);
+  }
+}
+
+std::vector<Handle<Node>> TutorialMenuManager::PanelChildren() const {
+  std::vector<Handle<Node>> children;
+  for (Handle<TutorialMenuPanel> panel : menuPanelPool) {
+    std::ranges::copy(panel->GetNode()->Children(), std::back_inserter(children));
+  }
+  return children;
+}
+
+void TutorialMenuManager::Update() {
+  if (!Input::BackPressed()) return;
+  if ((isTipPhase || TutorialManager::Instance()->IsInTutorial()) && Input::ConsumeBack()) BackEventProc();
+}
+
+void TutorialMenuManager::BackEventProc() {
+  using enum MenuBackEventControlType;
+  for (Handle<TutorialMenuPanel> panel : std::views::reverse(menuPanelPool)) {
+    for (Handle<Menu> menu : std::views::reverse(panel->menuPool)) {
+      if (!menu || !menu->IsOpen() || menu->backControl == NoBackEvent) continue;
+      menu->backControl == CloseMenu ? menu->Close() : menu->GetNode()->Notify(&IMenuManagerEventHandler::OnBackEvent);
+      return;
+    }
+  }
+}
+
+}  // namespace VellPackage

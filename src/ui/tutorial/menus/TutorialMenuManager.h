@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/menu/Menu.h"
+#include "ui/menu/MenuPanel.h"
+
+namespace VellPackage {
+
+// A layer whose children are tutorial menus. They are known to the TutorialMenuManager while it is enabled.
+class TutorialMenuPanel : public CanvasLayer {
+ public:
+  void PrepareMenu();
+  void Register();
+
+  std::vector<Handle<Menu>> menuPool;
+
+ private:
+  void OnEnabled() override { Register(); }
+  void OnDisabled() override;
+};
+
+// Opens and closes tutorial menus by name, beside the MenuManager, and hands them the back key while a tutorial runs or
+// a tip is shown.
+class TutorialMenuManager : public Component {
+ public:
+  static inline bool isTipPhase = false;
+
+  // Made on first use; outlives scene loads.
+  static Handle<TutorialMenuManager> Instance();
+
+  virtual bool IsTutorialPhase() const { return false; }
+
+  void RegisterMenuPanel(Handle<TutorialMenuPanel> panel);
+  void DeregisterMenuPanel(Handle<TutorialMenuPanel> panel);
+
+  // Opens the first menu of that name, but closes the first in every panel.
+  Handle<Menu> OpenMenu(const std::string& name);
+  void CloseMenu(const std::string& name);
+  void CloseMenu(Handle<Node> trans);
+  void CloseAllMenu();
+  // Only deactivates: a menu that was open stays so, and refuses to open again.
+  void DisableAllMenu();
+
+  void BackEventProc();
+
+ private:
+  void Update() override;
+  std::vector<Handle<Node>> PanelChildren() const;
+
+  std::vector<Handle<TutorialMenuPanel>> menuPanelPool;
+};
+
+}  // namespace VellPackage
