@@ -3,9 +3,11 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterHud();
+void RegisterShop();
 
 void RegisterScreens() {
   RegisterHud();
+  RegisterShop();
   // One line for each folder.
 }
 

@@ -1,3 +1,4 @@
+#include "core/local/Localization.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/services/local/LocalService.h"
 #include "tests/drive/Command.h"
@@ -16,7 +17,13 @@ void SetServiceFault(const Arguments& arguments) {
   LocalService::SetFault(arguments.Text(0), *fault);
 }
 
+void SetLanguage(const Arguments& arguments) {
+  VellPackage::Localization::SetLanguage(arguments.Text(0));
+  if (VellPackage::Localization::Language() != arguments.Text(0)) throw Error("the text table has no such language");
+}
+
 const CommandSet kCommands = {
+    {"language NAME", "switches to english or korean", SetLanguage},
     {"service NAME FAULT", "makes store, adverts, analytics, country or network ok, fail, doubled or late",
      SetServiceFault, false},
 };

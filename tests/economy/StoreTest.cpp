@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "economy/store/InApp.h"
+#include "economy/store/InAppState.h"
+#include "economy/store/PurchaseHandler.h"
+#include "engine/storage/UserFolders.h"
+#include "tests/support/TestGame.h"
+
+namespace VellPackage {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override { test::Play("scene Economy\nwait 0.1"); }
+
+  void Buy(const std::string& id) {
+    InApp::PurchaseInAppItem(id,
+                             [this, id](bool success) { answers.push_back(id + (success ? " granted" : " failed")); });
+  }
+  // Keeps only what is on disk.
+  static void RestartStore() {
+    PurchaseHandler::Instance->GetNode()->DestroyNow();
+    Store::Install(Store::MakeLocal());
+    ModelOnSceneBase::OnLoad();
+    test::RunFrames(5);
+  }
+  static int LoggedTransactions() {
+    std::ifstream log(UserFolders::DataFile("analytics.log"));
+    return std::count(std::istreambuf_iterator<char>(log), {}, '\n');
+  }
+
+  std::vector<std::string> answers;
+};
+
+TEST_F(StoreTest, EveryProductHasAPrice) {
+  for (const InAppPack& pack : InAppState::Instance->products)
+    EXPECT_NE(InApp::GetPriceByKey(pack.id), "$-") << pack.id;
+  EXPECT_EQ(InApp::GetPriceByIndex(-1), "$-");
+}
+
+TEST_F(StoreTest, DoubledAndLateAnswersGrantOnce) {
+  for (const std::string fault : {"ok", "doubled", "late"}) {
+    answers.clear();
+    test::Play("service store " + fault);
+    Buy("gems01");
+    test::Play("tap confirmPurchase\nwait 21");
+    Buy("gems01");
+    test::Play("back\nwait 21");
+    EXPECT_THAT(answers, ElementsAre("gems01 granted", "gems01 failed")) << fault;
+  }
+  EXPECT_EQ(LoggedTransactions(), 3);
+}
+
+TEST_F(StoreTest, AFailingStoreGrantsNothing) {
+  Buy("unknown");
+  Buy("gems01");
+  test::Play("service store fail\ntap confirmPurchase\nwait 0.1");
+  RestartStore();
+  EXPECT_EQ(InApp::GetPriceByIndex(0), "$-");
+  Buy("gems02");
+  EXPECT_THAT(answers, ElementsAre("unknown failed", "gems01 failed", "gems02 failed"));
+  EXPECT_EQ(LoggedTransactions(), 0);
+}
+
+TEST_F(StoreTest, ASecondPurchaseFailsWhileOneWaits) {
+  Buy("gems01");
+  Buy("gems04");
+  test::Play("tap confirmPurchase\nwait 0.1");
+  EXPECT_THAT(answers, ElementsAre("gems04 failed", "gems01 granted"));
+}
+
+TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
+  InAppState::Instance->products[0].productType = ProductType::NonConsumable;
+  RestartStore();
+  test::Play("service store late");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nservice store doubled");
+  RestartStore();
+  RestartStore();
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_FALSE(InApp::CheckBuyNonCons());
+
+  Buy("gems02");
+  test::Play("tap cancelPurchase\nwait 0.1");
+  Buy("gems01");
+  EXPECT_TRUE(InApp::CheckBuyItem("gems01"));
+  RestartStore();
+  EXPECT_TRUE(InApp::CheckBuyNonCons());
+  Buy("gems01");
+  test::RunFrames(5);
+  EXPECT_THAT(answers, ElementsAre("gems02 failed", "gems01 granted", "gems01 failed"));
+  EXPECT_EQ(LoggedTransactions(), 1);
+}
+
+}  // namespace
+}  // namespace VellPackage
