@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/DataFiles.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/TestNodes.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/menus/TutorialMenuManager.h"
+
+namespace VellPackage {
+namespace {
+
+class TutorialTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::BootGame();
+    DataFiles::AddText("Tutorial/first.yaml", R"(
+use: Kit/tutorial:root
+with: {flags: [disablePan]}
+StateMachine:
+  start: steps
+  states:
+    steps: {do: [step: steps], on: {NEXT: count, AWAY: away}}
+    away: {on: {BACK: steps}}
+    count: {do: [PMTuFlag: {target: Flag, actionType: Add, flagName: runs, value: 2}], on: {NEXT: end}}
+    end: {do: [endTutorial: second]}
+steps:
+  - name: steps
+    use: Kit/tutorial:step
+    MenuOptTutoAction: {}
+    TuaSetInstantFlag: {flagName: stage, flagValue: 1, chainToNext: true}
+    TuaDelay: {waitTime: 2, chainToNext: true}
+    TuaSetInstantFlag#2: {flagName: stage, flagValue: 2}
+    TuaSetInstantFlag#3: {flagName: stage, flagValue: 3}
+)");
+    DataFiles::AddText("Tutorial/second.yaml", R"(
+TutorialEntity: {completeFlagAtStart: true}
+StateMachine: {start: only, states: {only: {final: true}}}
+)");
+    tutorials = TutorialManager::Instance();
+    ASSERT_TRUE(tutorials->CheckAndStartTutorial("first"));
+    test::RunFrames(2);
+  }
+
+  Handle<TutorialManager> tutorials;
+};
+
+TEST_F(TutorialTest, StepsChainWaitAndEndInTheLinkedTutorial) {
+  EXPECT_FALSE(tutorials->CheckAndStartTutorial("second"));
+  tutorials->NextTutorial();
+  EXPECT_EQ(tutorials->GetFlag("stage"), 1) << "a waiting step cannot be skipped";
+  test::RunSeconds(2.1f);
+  EXPECT_EQ(tutorials->GetFlag("stage"), 2);
+  tutorials->NextTutorial();
+  EXPECT_EQ(tutorials->GetFlag("stage"), 3);
+  tutorials->NextTutorial();
+  EXPECT_EQ(tutorials->TutorialStateName(), "first.count");
+  EXPECT_EQ(Flag::Instance->GetFlag("runs"), 2);
+
+  test::RunSeconds(1);
+  tutorials->NextTutorial();
+  EXPECT_EQ(tutorials->TutorialName(), "second");
+  EXPECT_EQ(tutorials->GetFlag("disablePan"), 0);
+  EXPECT_TRUE(tutorials->CheckTutorialCompleted("second"));
+
+  tutorials->EndTutorial("first");
+  EXPECT_FALSE(tutorials->IsInTutorial());
+  EXPECT_FALSE(tutorials->CheckAndStartTutorial("unknown"));
+}
+
+TEST_F(TutorialTest, StatesAreMatchedByTutorialAndStep) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", true},     {"first", true},         {"first.steps", true},      {"first.count", false},
+      {"fir", false}, {"second; first", true}, {"first.steps.more", true}, {";", false},
+  };
+  for (const auto& [states, matches] : cases) EXPECT_EQ(tutorials->IsInTutorialState(states), matches) << states;
+}
+
+TEST_F(TutorialTest, AStepClosedWhileItWaitsRunsAgainWhenReopened) {
+  tutorials->SendEvent("AWAY");
+  test::RunSeconds(1);
+  tutorials->SendEvent("BACK");
+  test::RunSeconds(2.1f);
+  EXPECT_EQ(tutorials->GetFlag("stage"), 2);
+}
+
+TEST_F(TutorialTest, FlagsOfATutorialEndedByASceneLoadDoNotReachTheNext) {
+  EXPECT_EQ(tutorials->GetFlag("disablePan"), 1);
+  Scenes::Load("Empty");
+  EXPECT_FALSE(tutorials->CheckTutorialCompleted("first"));
+  ASSERT_TRUE(tutorials->CheckAndStartTutorial("second"));
+  EXPECT_EQ(tutorials->GetFlag("disablePan"), 0);
+}
+
+TEST_F(TutorialTest, TheBackKeyTurnsATipsPagesAndThenClosesIt) {
+  test::SpawnOnCanvas(R"(
+TutorialMenuPanel: {}
+children:
+  - name: tip
+    active: false
+    MenuTuto: {backControl: InvokeBackEvent, menuTarget: [[tipText, Scale]], contentsCode: [ok, cancel], endAndClose: true}
+    children: [{name: tipText, size: [200, 40], use: Kit/text}]
+)");
+  const Handle<Menu> tip = TutorialMenuManager::Instance()->OpenMenu("tip");
+  test::Play("wait 0.5\nexpect \"OK\"\nback\nwait 0.1\nexpect \"Cancel\"\nback\nwait 0.5");
+  EXPECT_EQ(tip->LifeStep(), MenuLifeStep::Dead);
+}
+
+}  // namespace
+}  // namespace VellPackage
