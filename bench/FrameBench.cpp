@@ -44,5 +44,12 @@ BENCHMARK(IdleFrame)->Unit(benchmark::kMillisecond);
 void DrawnFrame(benchmark::State& state) { RunAtRest(state, "Crowded", StepAndDraw); }
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Forty figures, a few houses and effects; the budgets are 1 ms and 33 ms.
+void CrowdFrame(benchmark::State& state) { RunAtRest(state, "WorldShow", Step); }
+BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond);
+
+void DrawnCrowdFrame(benchmark::State& state) { RunAtRest(state, "WorldShow", StepAndDraw); }
+BENCHMARK(DrawnCrowdFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace engine

@@ -25,9 +25,9 @@ void PrefTycoon::Describe(TypeBuilder<PrefTycoon>& type) {
   type.Fields<&T::gameStartTick, &T::dayStartTick, &T::dayNoonTick, &T::dayEndTick, &T::tickInterval, &T::minutePerTick,
               &T::ratioSpecPeople, &T::specResReward, &T::statExpGradeRate, &T::fieldMaxExpand,
               &T::defaultInteriorData>();
-  type.OptionalFields<&T::malePeoplePrefab, &T::femalePeoplePrefab, &T::maleShowcasePrefab, &T::femalShowcasePrafab,
-                      &T::maleFieldPrefab, &T::femaleFieldPrafab, &T::maleInGamePrefab, &T::femaleInGamePrafab,
-                      &T::maleTimelinePrefab, &T::femaleTimelinePrefab>();
+  type.Fields<&T::malePeoplePrefab, &T::femalePeoplePrefab, &T::maleShowcasePrefab, &T::femalShowcasePrafab,
+              &T::maleFieldPrefab, &T::femaleFieldPrafab, &T::maleInGamePrefab, &T::femaleInGamePrafab,
+              &T::maleTimelinePrefab, &T::femaleTimelinePrefab>();
   type.Check<&T::CheckData>();
 }
 

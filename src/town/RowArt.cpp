@@ -10,6 +10,10 @@ namespace VellPackage::Tycoon::RowArt {
 
 void FindModel(Handle<Node>& model, const std::string& path) {
   if (!model) model = Templates::Find(path);
+  if (model) return;
+  const size_t slash = path.rfind('/');
+  if (const Handle<Node> all = Templates::Find(path.substr(0, slash) + "/all"))
+    model = all->Find(path.substr(slash + 1));
 }
 
 void FindIcon(const Sprite*& icon, const std::string& name) {

@@ -12,7 +12,8 @@ namespace VellPackage::Tycoon {
 // Table rows find their models and icons by their own ids; docs/data.md lists the names.
 namespace RowArt {
 
-// Gives a row that names no model of its own the template at `path`, when there is one.
+// Gives a row that names no model of its own the template at `path`, or else the node of that name in the
+// folder's template "all", when there is one.
 void FindModel(Handle<Node>& model, const std::string& path);
 // The same for a component on the template's root.
 template <class T>

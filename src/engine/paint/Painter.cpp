@@ -182,7 +182,8 @@ void Painter::DrawPolygon(std::span<const Vec2> outline, Vec2 center, Color colo
 }
 
 void Painter::DrawTexture(const Rect& rect, const Texture& texture, Color tint, const Rect& uv) {
-  surface_->AddTextured(rect, texture, uv, tint);
+  const Rect topRowUp{{uv.min.x, uv.max.y}, {uv.max.x, uv.min.y}};
+  surface_->AddTextured(rect, texture, topRowUp, tint);
 }
 
 void Painter::DrawTriangles(std::span<const PaintVertex> vertices, const Texture* texture) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kUnmarked = 1;
 constexpr float kGlowMark = 0;
+// Stays on painted vertices, since skin is lit in its own way.
+constexpr float kSkinMark = 0.9f;
 
 // What a part inherits from the groups around it.
 struct Context {
@@ -28,7 +30,8 @@ Color VertexColor(const Context& context) {
   const bool awaitsColor = context.mark != kUnmarked && context.mark != kGlowMark;
   const Color color = context.color.value_or(awaitsColor ? kMidGrey : Color::White());
   const Color* paint = context.paint.Find(context.mark);
-  return paint ? (color * 2 * *paint).WithAlpha(kUnmarked) : color.WithAlpha(context.mark);
+  if (!paint) return color.WithAlpha(context.mark);
+  return (color * 2 * *paint).WithAlpha(context.mark == kSkinMark ? kSkinMark : kUnmarked);
 }
 
 // The mirror image of a part on "armL" belongs to "armR".

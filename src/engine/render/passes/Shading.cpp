@@ -24,6 +24,7 @@ out vec4 shade;
 
 const vec3 kSunlight = vec3(1.0, 0.995, 0.975);
 const vec3 kShade = vec3(0.74, 0.75, 0.83);
+const vec3 kSkinShade = vec3(0.92, 0.84, 0.82);  // the cool shade would turn a face grey
 const vec3 kRimLight = vec3(0.13, 0.115, 0.09);
 
 // Lets the material repaint the vertices of one mark; mid grey changes nothing.
@@ -43,7 +44,7 @@ void main() {
 
   vec3 albedo = color.rgb * Paint(0.5, primary) * Paint(0.4, secondary) * Paint(0.3, accent);
   albedo *= mix(centerColor, rimColor, rim);
-  vec3 lit = albedo * mix(kShade, kSunlight, smoothstep(-0.3, 0.8, dot(facing, sun)));
+  vec3 lit = albedo * mix(abs(color.a - 0.9) < 0.05 ? kSkinShade : kShade, kSunlight, smoothstep(-0.3, 0.8, dot(facing, sun)));
   lit += kRimLight * rim * (1.0 - abs(facing.y));
   bool glows = color.a < 0.05;
   shade = vec4(min(glows ? albedo : lit * tint, 1.0), 1.0) * opacity;
