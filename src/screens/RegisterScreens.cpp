@@ -2,10 +2,12 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+void RegisterCutscenes();
 void RegisterHud();
 void RegisterShop();
 
 void RegisterScreens() {
+  RegisterCutscenes();
   RegisterHud();
   RegisterShop();
   // One line for each folder.
