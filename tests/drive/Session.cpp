@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/UserFolders.h"
+#include "tests/drive/MenuShowcase.h"
 
 namespace drive {
 
@@ -41,7 +42,10 @@ void Session::Prepare(const std::filesystem::path& home) {
   app::PrepareGame();
 }
 
-void Session::AddTestData() { DataFiles::AddRoot(app::ProjectRoot() / "tests/data"); }
+void Session::AddTestData() {
+  DataFiles::AddRoot(app::ProjectRoot() / "tests/data");
+  RegisterMenuShowcase();
+}
 
 Options& Session::GetOptions() { return options; }
 
