@@ -24,11 +24,7 @@ void Cache(const std::string& name, const Ref<Object>& body) {
   FileManager::SetCachedFileData(name, MakeRef<FileData>(body));
 }
 
-bool Write(const std::string& name) {
-  const bool isWritten = FileManager::WriteCacheToInternalPath(name, true, false);
-  if (!isWritten) LogWarning("The save \"" + name + "\" could not be written.");
-  return isWritten;
-}
+bool Write(const std::string& name) { return FileManager::WriteCacheToInternalPath(name, true, false); }
 
 }  // namespace
 

@@ -28,6 +28,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
 
   // Loads the career of SaveSlotData::lastSelected, or starts one there.
   void LoadUserData();
+  // With the starting values of the data and that slot's club; Init makes the rest.
+  Ref<UserData> MakeNewCareer(int slotNum) const;
   // Makes `career` the one in use, and the one that the current slot saves.
   void InstallUserData(const Ref<UserData>& career);
   // "userData", followed by the slot's number from slot 1 on.
@@ -57,7 +59,6 @@ class GameCoreState : public ModelStable<GameCoreState> {
 
  private:
   void LoadSaveSlotData();
-  Ref<UserData> MakeNewCareer(int slotNum) const;
   void WriteCareer();
 
   Ref<UserData> newCareerTemplate;

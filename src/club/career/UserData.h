@@ -121,6 +121,7 @@ class UserData : public Record, public IWallet, public IFlag, public IDayPass, p
   // Made by Init and not saved.
   Ref<Wallet> wallet;
   Ref<Flag> flag;
+  Ref<DayPass> dayPass;  // Stays empty, since DayPass is static.
 
  private:
   void RestoreUidCounters() const;

@@ -8,6 +8,8 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 struct StadiumCues {
   // A chance has come: put the players on the field.
   static inline VellAction<> OnPlacePlayers;
+  // The user has let the chance pass: stop placing them.
+  static inline VellAction<> OnChanceSkipped;
   // The pitch has been dealt with: the batter drops his swing.
   static inline VellAction<> OnPitchOver;
   // The word for the banner: "ball", "strike", "foul", "out", "4ball", "1hit", "2hit", "3hit" or "homerun".

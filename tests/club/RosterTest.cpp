@@ -1,0 +1,130 @@
+#include "club/Lists.h"
+#include "club/tables/Team.h"
+#include "tests/club/CareerFixture.h"
+
+namespace drive::Career {
+namespace {
+
+using enum PlayerPositionType;
+
+class RosterTest : public CareerFixture {
+ protected:
+  // Tired just enough that his real abilities equal the given ones.
+  static Ref<Player> MakePlayer(PlayerPositionType position, int power, int control) {
+    const auto player = MakeRef<Player>(PlayerGradeType::N, position, Saved().teamNum, false);
+    player->stats->pow = power;
+    player->stats->ctr = control;
+    player->stats->currentCondition = 910;
+    return player;
+  }
+};
+
+TEST_F(RosterTest, RatesWeighTheBatterAgainstTheBattery) {
+  const Ref<Player> pitcher = MakePlayer(P, 50, 50), catcher = MakePlayer(C, 0, 40);
+  EXPECT_EQ(MakePlayer(DH, 0, 60)->GetHitRate(*pitcher, *catcher, 5, 80, 1), 61);
+  EXPECT_EQ(MakePlayer(P, 0, 60)->GetHitRate(*pitcher, *catcher, 5, 80, 1), 27);
+  EXPECT_EQ(MakePlayer(SS, 0, 60)->GetHitRate(*MakePlayer(LF, 50, 50), *catcher, 5, 80, 1), 68);
+  EXPECT_EQ(MakePlayer(SS, 60, 0)->GetRunRate(*pitcher, 1, 15, 1), 10);
+}
+
+TEST_F(RosterTest, ComputerClubsGrowWithTheStage) {
+  const Ref<Player> rival = MakePlayer(SS, 10, 0);
+  rival->JoinTeam(1);
+  EXPECT_EQ(rival->stats->GetFinalPow(0), 5);
+  CurrentLeague().stageNum = 12;
+  CurrentLeague().tryNum = 1;
+  EXPECT_EQ(rival->stats->GetFinalPow(0), 170);
+  EXPECT_EQ(rival->stats->GetFinalPow(1), 150);
+}
+
+TEST_F(RosterTest, ExperienceFollowsTheCareerPhase) {
+  const Ref<Player> player = MakePlayer(SS, 0, 0);
+  player->playStartTick = 1;
+  player->stats->peakTick = 400;
+  player->stats->retireTick = 1000;
+  for (const auto& [age, phase] : {std::pair{100, 0}, {250, 1}, {490, 2}, {600, 3}, {800, 4}}) {
+    TimeTick::SetTick(1 + age);
+    EXPECT_EQ(player->GetPeakState(), phase);
+  }
+  player->IncreasePowExp(25 * Settings().statExp);
+  EXPECT_EQ(player->stats->powLevel, 2);
+}
+
+TEST_F(RosterTest, SheetsDeriveTheirAverages) {
+  using enum PlayerRecordType;
+  PlayerRecord record;
+  record.record = {{h_ab, 10}, {h_h, 2}, {h_2b, 1}, {h_hr, 1}, {p_er, 4}, {p_sip, 18}};
+  for (const char* line :
+       {"ERA : 4.67\n", "Innings : 6\n", "Total bases : 8\n", "Average : 0.4\n", "Slugging : 0.8\n"}) {
+    EXPECT_THAT(record.GetRecordString(true), testing::HasSubstr(line));
+  }
+}
+
+TEST_F(RosterTest, TheAutomaticLineUpTakesAStarOffTheBenchToBatFourth) {
+  const Ref<Player> star = MakePlayer(SS, 200, 200);
+  MyTeam().AddPlayer(star, false);
+  MyTeam().AutoPosition();
+  EXPECT_EQ(MyTeam().defense[4], star->uid);
+  EXPECT_EQ(MyTeam().batting[3], star->uid);
+  EXPECT_TRUE(MyTeam().DH.empty());
+  EXPECT_TRUE(Rules::IsAvailableMatchStart());
+}
+
+TEST_F(RosterTest, TheTutorialRosterIsOneHireAndOnePlacingShort) {
+  Saved().InitTeamPlayerToEntryQueue();
+  EXPECT_TRUE(Rules::IsAvailableMatchReadyStep());
+  Rules::HireNewPlayer(Saved().entryPlayer.at(0));
+  EXPECT_FALSE(Rules::IsAvailableMatchStart());
+  EXPECT_TRUE(Rules::PlayerToEntryList(Rules::MakeNoGameEnterList().at(0)));
+  EXPECT_TRUE(Rules::IsAvailableMatchStart());
+}
+
+TEST_F(RosterTest, AHireFromBeforeTheClubWasChosenJoinsThatClub) {
+  const Ref<Player> agent = Saved().faPlayer.at(0);
+  Saved().teamNum = 2;
+  Rules::HireNewPlayer(agent);
+  EXPECT_EQ(agent->stats->teamNum, 2);
+  EXPECT_EQ(agent->appearance->uniform->itemID, "uniform03");
+}
+
+TEST_F(RosterTest, ARetiringPlayerLeavesHisJobAndTheTownAndCanComeBack) {
+  const Ref<Player> worker = MyTeam().allPlayer[3];
+  const Ref<HouseVal> stand = PlaceHouse("hBurger01", {1, 1});
+  stand->arbeitPlayer.AddPlayer(worker);
+  worker->arbeitHouseID = stand->uid;
+  stand->ArbeitStart();
+  Rules::RetirementPlayer(worker);
+  EXPECT_TRUE(stand->arbeitPlayer.playerList().empty());
+  EXPECT_FALSE(People::GetPeopleFromCharId(worker->uid));
+
+  const auto walker = MakeRef<People>(People::kFormerPlayer, 0);
+  Rules::PeopleRecruit(walker, nullptr);
+  Rules::RecruitPeopleFromField();
+  EXPECT_EQ(walker->charUID, worker->uid);
+  EXPECT_EQ(MyTeam().GetPlayerFromUID(worker->uid)->arbeitHouseID, 0);
+  EXPECT_TRUE(Saved().retiredPlayers.empty());
+}
+
+TEST_F(RosterTest, ARecordYieldsOnlyToABetterOne) {
+  Settings().hofMinHr = 10;
+  for (const auto& [homeRuns, record] : {std::pair{10, 0}, {30, 30}, {20, 30}, {31, 31}}) {
+    const Ref<Player> player = MyTeam().allPlayer[0];
+    player->record->SetValue(PlayerRecordType::h_hr, homeRuns);
+    Rules::RetirementPlayer(player);
+    const Ref<HallOfFame::Entity> holder = Saved().hallOfFame->hrPlayer;
+    EXPECT_EQ(holder ? holder->record : 0, record);
+  }
+}
+
+TEST_F(RosterTest, AnActivityWithoutPlayersHasGradeZero) {
+  std::array<Ref<Player>, 3> slots;
+  EXPECT_EQ(Rules::GetAdEffectGrade(slots, nullptr), 0);
+  EXPECT_EQ(Rules::GetTrainingEffectGrade(slots, nullptr), 0);
+  slots[1] = MakePlayer(C, 0, 0);
+  slots[1]->stats->chm = 50;
+  EXPECT_EQ(Rules::GetPrEffectGrade(slots), 2);
+  EXPECT_EQ(Rules::GetTrainingEffectGrade(slots, nullptr), 4);
+}
+
+}  // namespace
+}  // namespace drive::Career

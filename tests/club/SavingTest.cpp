@@ -1,0 +1,113 @@
+#include "club/career/SaveSlotData.h"
+#include "club/tables/Const.h"
+#include "engine/base/WallClock.h"
+#include "engine/storage/Disk.h"
+#include "tests/club/CareerFixture.h"
+#include "tests/support/TestNodes.h"
+#include "ui/toast/ToasterMessage.h"
+
+namespace drive::Career {
+namespace {
+
+class SavingTest : public CareerFixture {
+ protected:
+  static GameCoreState& State() { return *GameCoreState::Instance; }
+  static void SelectSlot(int slot) {
+    SaveSlotData::Instance->lastSelected = slot;
+    State().LoadUserData();
+  }
+  static int FlagOf(const std::string& name) { return Flag::Instance->GetFlag(name); }
+};
+
+TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
+  const int64_t startingCoins = Saved().coin.Value();
+  Saved().coin.SetValue(11);
+  SettleNextGame(1, 0);
+  const int64_t firstCoins = Saved().coin.Value();
+
+  SelectSlot(2);
+  EXPECT_EQ(Saved().teamNum, 2);
+  EXPECT_EQ(Saved().coin.Value(), startingCoins);
+  MyTeam().shortName = "ACE";
+  RunToNextDay();
+
+  State().Init();
+  EXPECT_EQ(Saved().GetTeamShortName(), "ACE");
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamShortName(2), "ACE");
+  EXPECT_EQ(SaveSlotData::Instance->slot[2].teamActiveDays, 2);
+  EXPECT_EQ(SaveSlotData::Instance->totalWinCount, 1);
+  SelectSlot(0);
+  EXPECT_EQ(Saved().coin.Value(), firstCoins);
+}
+
+TEST_F(SavingTest, ASecondInitHandsOutNoUidAgain) {
+  const int lastPlayer = Character::lastUID, lastHouse = HouseVal::lastUID;
+  Saved().Init();
+  EXPECT_GT(Character::MakeUID(), lastPlayer);
+  EXPECT_GT(HouseVal::MakeUID(), lastHouse);
+}
+
+TEST_F(SavingTest, TheShopsSaveIsSixTicksBehind) {
+  TimeTick::SetTick(100);
+  State().SaveUserDataWithPrevTick();
+  EXPECT_EQ(TimeTick::Tick(), 100);
+  State().LoadUserData();
+  EXPECT_EQ(TimeTick::Tick(), 94);
+}
+
+TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
+  struct FullDisk : Disk {
+    bool Write(const Path&, ByteView) override { return false; }
+  } fullDisk;
+  const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
+  const auto toasts = [&] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+
+  Disk::Replace(&fullDisk);
+  GameCoreState::isModified = true;
+  test::Play("run-ticks 18");
+  EXPECT_TRUE(GameCoreState::isModified);
+  EXPECT_EQ(toasts(), 1);
+
+  Disk::Replace(nullptr);
+  test::Play("run-ticks 6");
+  EXPECT_FALSE(GameCoreState::isModified);
+
+  Disk::Replace(&fullDisk);
+  State().SaveUserData();
+  Disk::Replace(nullptr);
+  EXPECT_EQ(toasts(), 2);
+}
+
+TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {
+  Settings().attReward.resize(3);
+  const DateTime first = WallClock::Now();
+  GameCoreState::CheckRealNewDay();
+  EXPECT_EQ(FlagOf("attCount"), 1);
+
+  for (int years = 1; years <= 2; ++years) {
+    WallClock::Set(DateTime::FromCalendar(first.Year() + years, first.Month(), first.Day()));
+    GameCoreState::CheckRealNewDay();
+  }
+  EXPECT_EQ(FlagOf("attCount"), 3);
+
+  test::Play("flag att00 2\nflag att01 2\npass-days 1");
+  GameCoreState::CheckRealNewDay();
+  EXPECT_THAT((std::array{FlagOf("attCount"), FlagOf("att00"), FlagOf("att01"), FlagOf("att02")}),
+              ElementsAre(1, 1, 0, 1));
+}
+
+TEST_F(SavingTest, OldCareersKeepTheirPlaceInTheShorterSeason) {
+  const struct {
+    int stage, before, after;
+  } cases[] = {{5, 7, 7}, {5, 18, 17}, {5, 35, 17}, {5, 36, 18}, {5, 37, 19}, {3, 20, 20}};
+  for (const auto& [stage, before, after] : cases) {
+    Saved().coreDataVersion = 0;
+    CurrentLeague().stageNum = stage;
+    CurrentLeague().currentGameNum = before;
+    Saved().VersionMatch();
+    EXPECT_EQ(CurrentLeague().currentGameNum, after) << before;
+  }
+}
+
+}  // namespace
+}  // namespace drive::Career
