@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/DataFiles.h"
+#include "engine/base/Fault.h"
+#include "tests/drive/Monkey.h"
+#include "tests/support/TestGame.h"
+
+// Every script relies on the driver failing when it should.
+namespace drive {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(DriverTest, ACommandThatCannotBeDoneFailsAndSaysWhy) {
+  test::BootGame("EngineShow");
+  test::Play("tap open\nuntil dialog");
+  const struct {
+    const char* script;
+    const char* trouble;
+  } cases[] = {
+      {"tap open", "is covered by"},
+      {"tap \"Noa Finch\"", "is not on the screen"},
+      {"tap 5000,10", "is not on the screen"},
+      {"until nothing 1", "is not on the screen"},
+      {"expect alog", "is not on the screen"},
+      {"absent dialog", "it is on the screen"},
+      {"type Otters", "nothing is asking for text"},
+      {"expect-quit", "the game goes on"},
+      {"wait soon", "is no number"},
+      {"drag open", "usage: drag"},
+      {"# A comment\n\nfly", "script:3: fly: unknown command"},
+  };
+  for (const auto& [script, trouble] : cases) {
+    EXPECT_THAT([&] { test::Play(script); }, ThrowsMessage<engine::Error>(HasSubstr(trouble))) << script;
+  }
+}
+
+TEST(DriverTest, AShotReportsTextsThatCannotBeRead) {
+  engine::DataFiles::AddText("Scene/Cramped.yaml", R"(
+Canvas: {}
+children:
+  - {name: long, size: [40, 20], Label: {text: Far too many words for this box}}
+  - {name: odd, size: [200, 40], Label: {text: "\U0010FF00"}}
+)");
+  test::BootGame("Cramped");
+  const TemporaryFolder folder;
+  const engine::FaultCapture capture;
+  test::Play("shot " + (folder.Path() / "cramped.png").string());
+  EXPECT_THAT(capture.Faults(), testing::ElementsAre(HasSubstr("overflows"), HasSubstr("lacks a glyph")));
+}
+
+TEST(DriverTest, TheMonkeyPlaysOnWhileTheScreenResponds) {
+  test::BootGame("EngineShow");
+  EXPECT_NO_THROW(RunMonkey(200));
+}
+
+TEST(DriverTest, TheMonkeyGivesUpOnADeadScreen) {
+  test::BootGame();
+  EXPECT_THAT([] { RunMonkey(1000); }, ThrowsMessage<engine::Error>(HasSubstr("nothing on the screen has responded")));
+}
+
+}  // namespace
+}  // namespace drive
