@@ -65,7 +65,7 @@ void Simulation::SweepForTriggers(RigidBody& body) {
   const Handle<Collider> shape = body.Shape();
   if (!shape) return;
   const Volume own = shape->WorldVolume();
-  const float radius = own.radius + std::min({own.halfSize.x, own.halfSize.y, own.halfSize.z});
+  const float radius = own.InnerRadius();
   const Vec3 from = std::exchange(body.sweptTo_, own.center).value_or(own.center);
   for (Collider* other : Roster<Collider>::Members()) {
     if (other->GetNode() == body.GetNode() || !(other->isTrigger || shape->isTrigger)) continue;

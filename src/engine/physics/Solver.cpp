@@ -2,7 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -15,6 +17,18 @@ std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
   return std::make_unique<btBoxShape>(ToBullet(volume.halfSize));
 }
 
+// No body may move farther than its inner radius at once, or it could pass through a wall. Bullet's own swept test
+// would prevent that too, but it swallows the bounce.
+int SubstepCount(std::span<const Solver::Body> bodies, float seconds) {
+  constexpr int kMost = 64;
+  int count = 1;
+  for (const Solver::Body& body : bodies) {
+    if (body.mass <= 0) continue;
+    count = std::max(count, CeilToInt(glm::length(body.velocity) * seconds / body.volume.InnerRadius()));
+  }
+  return std::min(count, kMost);
+}
+
 // Bullet's counterpart of a body, which is in the world for as long as it exists.
 class Twin {
  public:
@@ -24,7 +38,6 @@ class Twin {
         shape_(MakeShape(body.volume)),
         rigid_(body.mass, nullptr, shape_.get(), Inertia()) {
     rigid_.setActivationState(DISABLE_DEACTIVATION);
-    if (body.mass > 0) PreventTunnelling();
     Push(body, 0);
     world_.addRigidBody(&rigid_);
   }
@@ -64,15 +77,6 @@ class Twin {
     return inertia;
   }
 
-  // The swept core is smaller than the body, so that a fast body is stopped only once it really touches.
-  void PreventTunnelling() {
-    constexpr float kCoreShare = 0.8f;
-    const Vec3& half = made_.volume.halfSize;
-    const float innerRadius = made_.volume.radius + std::min({half.x, half.y, half.z});
-    rigid_.setCcdMotionThreshold(innerRadius);
-    rigid_.setCcdSweptSphereRadius(innerRadius * kCoreShare);
-  }
-
   btDynamicsWorld& world_;
   Solver::Body made_;
   std::unique_ptr<btCollisionShape> shape_;
@@ -94,14 +98,12 @@ struct Solver::World {
     }
   }
 
-  std::vector<Contact> Contacts() const {
-    std::vector<Contact> contacts;
+  void CollectContacts(std::set<Contact>& contacts) const {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       const btPersistentManifold& pair = *dispatcher.getManifoldByIndexInternal(i);
       if (pair.getNumContacts() == 0) continue;
-      contacts.emplace_back(pair.getBody0()->getUserIndex(), pair.getBody1()->getUserIndex());
+      contacts.emplace(pair.getBody0()->getUserIndex(), pair.getBody1()->getUserIndex());
     }
-    return contacts;
   }
 
   btDefaultCollisionConfiguration configuration;
@@ -118,11 +120,16 @@ Solver::~Solver() = default;
 
 std::vector<Solver::Contact> Solver::Step(std::span<Body> bodies, float seconds) {
   world_->Push(bodies);
-  world_->dynamics.stepSimulation(seconds, 0);
+  std::set<Contact> contacts;
+  const int substeps = SubstepCount(bodies, seconds);
+  for (int i = 0; i < substeps; ++i) {
+    world_->dynamics.stepSimulation(seconds / substeps, 0);
+    world_->CollectContacts(contacts);
+  }
   for (Body& body : bodies) {
     if (body.mass > 0) world_->twins.at(body.identity)->Pull(body);
   }
-  return world_->Contacts();
+  return {contacts.begin(), contacts.end()};
 }
 
 }  // namespace engine

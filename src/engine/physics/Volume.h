@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Math.h"
@@ -17,6 +18,8 @@ struct Volume {
   // Where a ray with a direction of length 1 enters. A ray that starts inside does not.
   std::optional<Entry> Cast(const Ray& ray) const;
   Volume Grown(float margin) const { return {center, rotation, halfSize, radius + margin}; }
+  // Of the largest sphere that fits inside.
+  float InnerRadius() const { return radius + std::min({halfSize.x, halfSize.y, halfSize.z}); }
   bool IsSphere() const { return halfSize == Vec3(0); }
 
   Vec3 center{0};

@@ -22,7 +22,7 @@ MeshRenderer::~MeshRenderer() = default;
 void MeshRenderer::SetMesh(const Mesh* mesh) {
   mesh_ = mesh;
   ownColors_.clear();
-  ownBuffer_.reset();
+  ownBuffers_.Clear();
 }
 
 std::vector<Color> MeshRenderer::Colors() const { return ownColors_.empty() && mesh_ ? mesh_->Colors() : ownColors_; }
@@ -30,7 +30,7 @@ std::vector<Color> MeshRenderer::Colors() const { return ownColors_.empty() && m
 void MeshRenderer::SetColors(std::vector<Color> colors) {
   if (colors.size() != (mesh_ ? mesh_->Surface().vertices.size() : 0)) Fail("The colours do not fit the mesh");
   ownColors_ = std::move(colors);
-  ownBuffer_.reset();
+  ownBuffers_.Clear();
 }
 
 Bounds MeshRenderer::LocalBounds() const { return mesh_ ? mesh_->Model().bounds : Bounds(); }
@@ -62,17 +62,12 @@ bool MeshRenderer::IsOpaque() const { return !material || material->IsOpaque(); 
 
 void MeshRenderer::DrawSurface(const View& view) {
   if (!mesh_ || mesh_->Surface().IsEmpty()) return;
-  Shading::DrawLit(view, Buffer(), material ? *material : Material::Plain(), Transforms());
+  Shading::DrawLit(view, Buffer(DetailIn(view)), material ? *material : Material::Plain(), Transforms());
 }
 
-const MeshBuffer& MeshRenderer::Buffer() {
-  if (ownColors_.empty()) return mesh_->SurfaceBuffer();
-  if (!ownBuffer_) {
-    Geometry recolored = mesh_->Surface();
-    for (size_t i = 0; i < ownColors_.size(); ++i) recolored.vertices[i].color = ownColors_[i];
-    ownBuffer_ = std::make_unique<MeshBuffer>(recolored);
-  }
-  return *ownBuffer_;
+const MeshBuffer& MeshRenderer::Buffer(MeshDetail detail) {
+  if (ownColors_.empty()) return mesh_->SurfaceBuffer(detail);
+  return ownBuffers_.Get(detail, [&] { return mesh_->Model(detail).Recolored(mesh_->Model(), ownColors_); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/mesh/MeshDetail.h"
 
 namespace engine {
 
@@ -40,15 +41,16 @@ class MeshRenderer : public Renderer {
  protected:
   // To world space: first for the vertices without a bone, then for those of each of the mesh's bones.
   virtual std::vector<Mat4> Transforms() const;
+  virtual MeshDetail DetailIn(const View& /*view*/) const { return MeshDetail::Fine; }
 
  private:
   bool IsOpaque() const;
   void DrawSurface(const View& view);
-  const MeshBuffer& Buffer();
+  const MeshBuffer& Buffer(MeshDetail detail);
 
   const Mesh* mesh_ = nullptr;
   std::vector<Color> ownColors_;
-  std::unique_ptr<MeshBuffer> ownBuffer_;
+  PerDetail<MeshBuffer> ownBuffers_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/View.h"
 #include "engine/render/mesh/Mesh.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ std::vector<Mat4> SkinnedMeshRenderer::Transforms() const {
     transforms.push_back(bone && bone->node ? bone->node->WorldMatrix() * bone->fromMesh : transforms.front());
   }
   return transforms;
+}
+
+MeshDetail SkinnedMeshRenderer::DetailIn(const View& view) const {
+  constexpr float kFinePixelsPerUnit = 70;
+  const float pixels = view.PixelsPerUnitAt(GetNode()->WorldPosition()) * glm::length(GetNode()->WorldMatrix()[1]);
+  return pixels < kFinePixelsPerUnit ? MeshDetail::Coarse : MeshDetail::Fine;
 }
 
 void SkinnedMeshRenderer::Collect(Node& bone, const Mat4& parentToMesh, Skeleton& skeleton) {

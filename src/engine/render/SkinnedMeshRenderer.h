@@ -25,6 +25,8 @@ class SkinnedMeshRenderer : public MeshRenderer {
  protected:
   void OnCreated() override;
   std::vector<Mat4> Transforms() const override;
+  // Figures come in crowds, and are coarse where they are seen small.
+  MeshDetail DetailIn(const View& view) const override;
 
  private:
   struct Bone {

@@ -1,5 +1,6 @@
 #include "engine/render/View.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_access.hpp>
 #include <initializer_list>
 
@@ -21,6 +22,12 @@ bool View::Sees(const Bounds& box) const {
     }
   }
   return true;
+}
+
+float View::PixelsPerUnitAt(const Vec3& point) const {
+  constexpr float kNearest = 1e-3f;
+  const float depth = std::max(kNearest, glm::dot(glm::row(viewProjection, 3), Vec4(point, 1)));
+  return glm::length(Vec3(glm::row(viewProjection, 1))) * height / 2 / depth;
 }
 
 Gpu::PixelRect View::ScreenArea(const Bounds& box) const {

@@ -18,6 +18,8 @@ struct View {
 
   // False when the box is certainly out of sight.
   bool Sees(const Bounds& box) const;
+  // How large a world unit appears at a point; without bound towards the eye.
+  float PixelsPerUnitAt(const Vec3& point) const;
   // The pixels that the box may cover.
   Gpu::PixelRect ScreenArea(const Bounds& box) const;
 

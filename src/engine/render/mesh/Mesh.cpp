@@ -19,9 +19,8 @@ Mesh::Mesh() : root_(std::make_unique<MeshPart>()) {}
 
 Mesh::~Mesh() = default;
 
-const MeshModel& Mesh::Model() const {
-  if (!model_) model_ = std::make_unique<MeshModel>(MeshModel::Build(*root_));
-  return *model_;
+const MeshModel& Mesh::Model(MeshDetail detail) const {
+  return models_.Get(detail, [&] { return MeshModel::Build(*root_, detail); });
 }
 
 std::vector<Color> Mesh::Colors() const {
@@ -32,9 +31,8 @@ std::vector<Color> Mesh::Colors() const {
 
 Vec3 Mesh::IconAngles() const { return root_->iconAngles; }
 
-const MeshBuffer& Mesh::SurfaceBuffer() const {
-  if (!surfaceBuffer_) surfaceBuffer_ = std::make_unique<MeshBuffer>(Surface());
-  return *surfaceBuffer_;
+const MeshBuffer& Mesh::SurfaceBuffer(MeshDetail detail) const {
+  return surfaceBuffers_.Get(detail, [&] { return Model(detail).surface; });
 }
 
 const MeshBuffer& Mesh::ShadowBuffer() const {

@@ -16,14 +16,14 @@ class Mesh : public Asset {
   Mesh();
   ~Mesh() override;
 
-  const MeshModel& Model() const;
+  const MeshModel& Model(MeshDetail detail = MeshDetail::Fine) const;
   const Geometry& Surface() const { return Model().surface; }
   // One for each vertex of the surface; the alpha is the mark of its part.
   std::vector<Color> Colors() const;
   // The Euler angles of the viewer that sees the mesh as an icon.
   Vec3 IconAngles() const;
 
-  const MeshBuffer& SurfaceBuffer() const;
+  const MeshBuffer& SurfaceBuffer(MeshDetail detail = MeshDetail::Fine) const;
   const MeshBuffer& ShadowBuffer() const;
 
  private:
@@ -31,8 +31,8 @@ class Mesh : public Asset {
   void Check();
 
   std::unique_ptr<MeshPart> root_;
-  mutable std::unique_ptr<MeshModel> model_;
-  mutable std::unique_ptr<MeshBuffer> surfaceBuffer_;
+  mutable PerDetail<MeshModel> models_;
+  mutable PerDetail<MeshBuffer> surfaceBuffers_;
   mutable std::unique_ptr<MeshBuffer> shadowBuffer_;
 };
 

@@ -57,9 +57,19 @@ Geometry ShadowPatch(const MeshPart& part) {
   return patch;
 }
 
+int CoarseSides(int sides) {
+  constexpr int kFewest = 5;
+  return std::max(sides / 2, std::min(sides, kFewest));
+}
+
+bool IsTiny(const Geometry& shape, const Mat4& transform) {
+  constexpr float kSmallestSeen = 0.075f;
+  return glm::length(glm::mat3(transform) * shape.Extent().Size()) < kSmallestSeen;
+}
+
 class ModelBuilder {
  public:
-  explicit ModelBuilder(MeshModel& model) : model_(model) {}
+  ModelBuilder(MeshModel& model, MeshDetail detail) : model_(model), detail_(detail) {}
 
   void Add(const MeshPart& part, Context context) {
     // A mark starts from mid grey, not from the colour of the group around it.
@@ -68,7 +78,8 @@ class ModelBuilder {
     for (const auto& [mark, color] : part.paint) context.paint.Set(mark, color);
     if (!part.bone.empty()) context.bone = part.bone;
     context.mark = part.glow ? kGlowMark : part.mark.value_or(context.mark);
-    AddMirrored(part, part.Shape(), context, part.mirror);
+    AddMirrored(part, part.Shape(detail_ == MeshDetail::Fine ? part.sides : CoarseSides(part.sides)), context,
+                part.mirror);
   }
 
  private:
@@ -96,10 +107,11 @@ class ModelBuilder {
   }
 
   void AddShape(const Geometry& shape, const Context& context) {
+    const size_t first = model_.partStarts.emplace_back(model_.surface.vertices.size());
     if (shape.IsEmpty()) return;
-    const size_t first = model_.surface.vertices.size();
     const Color color = VertexColor(context);
     const int bone = context.bone.empty() ? 0 : BoneNumber(BoneName(context));
+    if (detail_ == MeshDetail::Coarse && IsTiny(shape, context.transform)) return;
     model_.surface.Append(shape, context.transform);
     for (MeshVertex& vertex : std::span(model_.surface.vertices).subspan(first)) {
       vertex.color = color;
@@ -123,16 +135,28 @@ class ModelBuilder {
   }
 
   MeshModel& model_;
+  MeshDetail detail_;
 };
 
 }  // namespace
 
-MeshModel MeshModel::Build(const MeshPart& root) {
+MeshModel MeshModel::Build(const MeshPart& root, MeshDetail detail) {
   MeshModel model;
-  ModelBuilder(model).Add(root, {});
+  ModelBuilder(model, detail).Add(root, {});
+  model.partStarts.push_back(model.surface.vertices.size());
   model.bounds = model.surface.Extent();
   model.shadowBounds = model.shadows.Extent();
   return model;
+}
+
+Geometry MeshModel::Recolored(const MeshModel& fine, std::span<const Color> fineColors) const {
+  Geometry recolored = surface;
+  for (size_t part = 0; part + 1 < partStarts.size(); ++part) {
+    for (size_t i = partStarts[part]; i < partStarts[part + 1]; ++i) {
+      recolored.vertices[i].color = fineColors[this == &fine ? i : fine.partStarts[part]];
+    }
+  }
+  return recolored;
 }
 
 }  // namespace engine

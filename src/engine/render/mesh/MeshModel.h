@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/mesh/Geometry.h"
+#include "engine/render/mesh/MeshDetail.h"
 
 namespace engine {
 
@@ -12,9 +13,14 @@ struct MeshPart;
 
 // The triangles that a tree of parts comes to.
 struct MeshModel {
-  static MeshModel Build(const MeshPart& root);
+  static MeshModel Build(const MeshPart& root, MeshDetail detail);
+
+  // The surface with each part in the colour that it has among `fineColors`, one for each vertex of the fine model.
+  Geometry Recolored(const MeshModel& fine, std::span<const Color> fineColors) const;
 
   Geometry surface;
+  // The first vertex of each part, empty ones included, and last the number of vertices.
+  std::vector<size_t> partStarts;
   // Soft patches on the ground, whose alpha is opacity.
   Geometry shadows;
   std::vector<std::string> boneNames;

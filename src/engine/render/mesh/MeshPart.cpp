@@ -43,9 +43,9 @@ void MeshPart::Describe(TypeBuilder<MeshPart>& type) {
   type.Reader<&T::Read>();
 }
 
-Geometry MeshPart::Shape() const {
-  Geometry shape = Solid();
-  if (shape.IsEmpty()) shape = Flat();
+Geometry MeshPart::Shape(int roundSides) const {
+  Geometry shape = Solid(roundSides);
+  if (shape.IsEmpty()) shape = Flat(roundSides);
   return facets ? shape.Faceted() : shape;
 }
 
@@ -74,13 +74,13 @@ void MeshPart::Read(const Data& data, DataReader& reader) {
   copies.count = Clamp(copies.count, 0, kMostOfAnything);
 }
 
-Geometry MeshPart::Solid() const {
-  const Shapes::Sweep sweep{sides, arc};
+Geometry MeshPart::Solid(int roundSides) const {
+  const Shapes::Sweep sweep{roundSides, arc};
   if (box) return Shapes::Box(*box, bevel, taper);
   if (roof) return Gable(*roof, 0);
   if (ramp) return Gable(*ramp, 1);
   if (sphere)
-    return Transformed(hem.empty() ? Shapes::Sphere(slice, sweep) : Shapes::Cap(hem, sides), Vec3(0), *sphere);
+    return Transformed(hem.empty() ? Shapes::Sphere(slice, sweep) : Shapes::Cap(hem, roundSides), Vec3(0), *sphere);
   if (cylinder) return Shapes::Cylinder(cylinder->x, cylinder->x * taper.x, cylinder->y, bevel, sweep);
   if (cone) return Shapes::Cylinder(cone->x, 0, cone->y, 0, sweep);
   if (capsule) return Shapes::Capsule(capsule->x, capsule->y, sweep);
@@ -90,8 +90,8 @@ Geometry MeshPart::Solid() const {
   return Shapes::Prism(prism, depth);
 }
 
-Geometry MeshPart::Flat() const {
-  const Shapes::Sweep sweep{sides, arc};
+Geometry MeshPart::Flat(int roundSides) const {
+  const Shapes::Sweep sweep{roundSides, arc};
   if (plane) return Shapes::Polygon(Shapes::RoundedRectangle(*plane, round));
   if (panel) return Transformed(Shapes::Polygon(Shapes::RoundedRectangle(*panel, round)), {-90, 0, 0});
   if (disc) return Shapes::Ring(0, *disc, sweep);

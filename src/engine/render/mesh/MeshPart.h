@@ -28,7 +28,7 @@ struct MeshPart {
   static void Describe(TypeBuilder<MeshPart>& type);
 
   // The part's own primitive around the origin; empty for a group or a shadow.
-  Geometry Shape() const;
+  Geometry Shape(int roundSides) const;
   // From the part's own space to its parent's, for a primitive with the given extent.
   Mat4 Placement(const Bounds& extent) const;
 
@@ -86,8 +86,8 @@ struct MeshPart {
 
  private:
   void Read(const Data& data, DataReader& reader);
-  Geometry Solid() const;
-  Geometry Flat() const;
+  Geometry Solid(int roundSides) const;
+  Geometry Flat(int roundSides) const;
 };
 
 }  // namespace engine

@@ -234,7 +234,7 @@ Geometry Cap(std::span<const Vec2> hem, int sides) {
 }
 
 Geometry Capsule(float radius, float height, const Sweep& sweep) {
-  const int bands = std::max(2, sweep.sides / 4);
+  const int bands = std::max(1, (sweep.sides + 2) / 4);
   const float shaft = std::max(0.f, height / 2 - radius);
   std::vector<Vec2> profile;
   AppendArc(profile, {0, -shaft}, radius, {-90, 0}, bands);
@@ -245,7 +245,7 @@ Geometry Capsule(float radius, float height, const Sweep& sweep) {
 Geometry Torus(float radius, float tubeRadius, const Sweep& sweep) {
   constexpr int kTubeSides = 6;
   std::vector<Vec2> profile;
-  AppendArc(profile, {radius, 0}, tubeRadius, {-180, 180}, kTubeSides);
+  AppendArc(profile, {radius, 0}, tubeRadius, {-180, 180}, std::min(kTubeSides, sweep.sides));
   return Lathe(profile, sweep);
 }
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Fault.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/mesh/Mesh.h"
+#include "tests/support/TestNodes.h"
+
+namespace engine {
+namespace {
+
+const Mesh& MeshOf(const std::string& yaml) {
+  return *test::Spawn("mesh: " + yaml)->GetComponent<MeshRenderer>()->GetMesh();
+}
+
+// Negative where the fronts face inwards, and wrong where the surface has a hole.
+float EnclosedVolume(const Geometry& surface) {
+  float volume = 0;
+  for (size_t i = 0; i < surface.indices.size(); i += 3) {
+    const auto corner = [&](int n) { return surface.vertices[surface.indices[i + n]].position; };
+    volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(Mesh, SolidsAreClosedAndFaceOutwards) {
+  const struct {
+    const char* yaml;
+    float volume;
+  } cases[] = {
+      {"{box: [1, 2, 3], at: [5, 5, 5], turn: [10, 20, 30]}", 6},
+      {"{roof: [2, 1, 4]}", 4},
+      {"{sphere: 1, sides: 64}", 4 * kPi / 3},
+      {"{sphere: 1, slice: [0, 90], sides: 64, at: [0, 3, 0]}", 2 * kPi / 3},
+      {"{cone: [1, 3], sides: 64}", kPi},
+      {"{capsule: [1, 4], sides: 64}", 10 * kPi / 3},
+      {"{rod: 1, at: [1, 1, 1], to: [1, 4, 5], sides: 64}", 5 * kPi},
+      {"{prism: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2}", 6},
+      {"{box: 1, at: [2, 0, 2], mirror: xz, copies: {count: 2, step: [0, 2, 0]}}", 8},
+  };
+  for (const auto& [yaml, volume] : cases) {
+    EXPECT_NEAR(EnclosedVolume(MeshOf(yaml).Surface()), volume, volume * 0.01f) << yaml;
+  }
+}
+
+TEST(Mesh, ACapEndsAtItsHem) {
+  for (const MeshVertex& vertex :
+       MeshOf("{sphere: 1, hem: [[0, 30], [89, 30], [90, -30], [180, -30]]}").Surface().vertices) {
+    EXPECT_GT(vertex.position.y, vertex.position.z > 0.01f ? 0.4f : -0.51f);
+  }
+}
+
+TEST(Mesh, MarksAwaitAColourUnlessTheyArePainted) {
+  const std::vector<Color> colors =
+      MeshOf("{color: [0, 0, 1, 1], paint: {0.4: [1, 0, 0, 1]}, parts: [{box: 1, mark: 0.5}, {box: 1, mark: 0.4}]}")
+          .Colors();
+  EXPECT_EQ(colors.front(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(colors.back(), (Color{1, 0, 0, 1}));
+}
+
+TEST(Mesh, TheCoarseModelKeepsBonesAndColoursWithoutTinyParts) {
+  const Mesh& mesh = MeshOf("[{sphere: 0.01, bone: eye}, {sphere: 1, sides: 24, bone: head}]");
+  const MeshModel& coarse = mesh.Model(MeshDetail::Coarse);
+  EXPECT_LT(coarse.surface.indices.size(), mesh.Surface().indices.size() / 4);
+  std::vector<Color> colors;
+  for (const MeshVertex& vertex : mesh.Surface().vertices) colors.push_back({vertex.bone, 0, 0, 1});
+  for (const MeshVertex& vertex : coarse.Recolored(mesh.Model(), colors).vertices) {
+    ASSERT_EQ(vertex.bone, 2);
+    ASSERT_EQ(vertex.color.r, 2);
+  }
+}
+
+TEST(Mesh, APartWithTwoShapesIsReported) {
+  const FaultCapture capture;
+  MeshOf("{box: 1, sphere: 1}");
+  EXPECT_TRUE(capture.Text().find("one shape") != std::string::npos);
+}
+
+TEST(Drawing, AMirroredPartFollowsTheBoneOfItsOwnSide) {
+  const Handle<Node> root = test::Spawn(R"(
+SkinnedMeshRenderer: {rootBone: body, mesh: {box: 1, at: [1, 0, 0], bone: armR, mirror: x, color: [1, 0, 0, 1], glow: true}}
+children:
+  - {name: body, children: [{name: armL, position: [-1, 0, 0]}, {name: armR, position: [1, 0, 0]}]}
+  - {name: eye, position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, background: [0, 0, 0, 0]}}
+)");
+  root->Find("armL")->SetLocalPosition({-1, 1, 0});
+  const Bitmap picture = test::Part<Camera>(root, "eye")->Render(40, 40);
+  EXPECT_EQ(picture.At(30, 20)[0], 255);
+  EXPECT_EQ(picture.At(10, 10)[0], 255);
+  EXPECT_EQ(picture.At(10, 20)[3], 0);
+}
+
+}  // namespace
+}  // namespace engine
