@@ -64,7 +64,8 @@ void UpdatableManager::FixedUpdate() {
 
 void UpdatableManager::LateUpdate() {
   CacheFrameTime();
-  RunPass(lateUpdateObjList, &UpdatableBehaviour::OnLateUpdate, deltaTime, smoothDeltaTime, currentTime, currentRealTime);
+  RunPass(lateUpdateObjList, &UpdatableBehaviour::OnLateUpdate, deltaTime, smoothDeltaTime, currentTime,
+          currentRealTime);
 }
 
 void UpdatableManager::CacheFrameTime() {

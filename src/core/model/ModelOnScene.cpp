@@ -10,7 +10,8 @@ void ModelOnSceneBase::Describe(TypeBuilder<ModelOnSceneBase>& type) { type.Base
 void ModelOnSceneBase::OnLoad() {
   const auto present = Scenes::FindComponents<ModelOnSceneBase>();
   for (const TypeInfo* type : Types::ConcreteSubclassesOf(TypeOf<ModelOnSceneBase>())) {
-    if (std::ranges::any_of(present, [&](auto singleton) { return singleton && TypeOf(*singleton).IsA(*type); })) continue;
+    if (std::ranges::any_of(present, [&](auto singleton) { return singleton && TypeOf(*singleton).IsA(*type); }))
+      continue;
     Node::Create("[" + type->fullName + "]")->AddComponent(*type);
   }
 }

@@ -138,7 +138,8 @@ Asset* Search(const TypeInfo& type, const std::string& name, std::string_view fo
 void Asset::Describe(TypeBuilder<Asset>&) {}
 
 bool Assets::IsCollection(const Data& file) {
-  return file.IsMap() && std::ranges::any_of(file.Items(), [](const Data& entry) { return AssetTypeNamed(entry.Key()); });
+  return file.IsMap() &&
+         std::ranges::any_of(file.Items(), [](const Data& entry) { return AssetTypeNamed(entry.Key()); });
 }
 
 Asset* Assets::Find(const TypeInfo& type, const std::string& name, std::string_view folder) {

@@ -79,7 +79,8 @@ void ExpectSize(const FieldInfo& field, void* value, const Data& place) {
   if (field.size < 0) return;
   const size_t size = field.type().access.size(value);
   if (size == static_cast<size_t>(field.size)) return;
-  place.Report(std::string(field.name) + " needs " + std::to_string(field.size) + " entries, not " + std::to_string(size));
+  place.Report(std::string(field.name) + " needs " + std::to_string(field.size) + " entries, not " +
+               std::to_string(size));
 }
 
 int ReadEnum(const TypeInfo& type, const Data& data) {
@@ -137,7 +138,8 @@ void DataReader::Read(const TypeInfo& type, void* value, const Data& data) {
 
 void DataReader::ReadFields(const TypeInfo& type, void* value, const Data& data) {
   const auto matches = MatchFields(type, data);
-  for (const auto& match : matches) ReportingErrors(*match.second, [&] { ReadField(*match.first, value, *match.second); });
+  for (const auto& match : matches)
+    ReportingErrors(*match.second, [&] { ReadField(*match.first, value, *match.second); });
   for (const FieldInfo& field : type.fields) {
     if (std::ranges::any_of(matches, [&](const auto& match) { return match.first == &field; })) continue;
     ReportingErrors(data, [&] { ReadAbsentField(field, value, data); });

@@ -47,7 +47,8 @@ void Cloner::CopyItems(const TypeInfo& type, void* target, void* source) {
   const bool isMap = type.kind == TypeKind::Map;
   access.resize(target, isMap ? 0 : size);
   for (size_t i = 0; i < size; ++i) {
-    Copy(element, isMap ? access.insert(target, access.key(source, i)) : access.item(target, i), access.item(source, i));
+    Copy(element, isMap ? access.insert(target, access.key(source, i)) : access.item(target, i),
+         access.item(source, i));
   }
 }
 

@@ -36,12 +36,13 @@ FieldInfo FloatField(const char* names) {
 // Vectors and colours: a run of floats with one-letter names.
 template <class T, auto Parse>
 const TypeInfo& Floats(const char* name, const char* fieldNames) {
-  static const TypeInfo& type = [&]<int... I>(std::integer_sequence<int, I...>) -> const TypeInfo& {
+  static const TypeInfo& type = [&]<int... I>(std::integer_sequence<int, I...>)->const TypeInfo& {
     TypeInfo& floats = DeclareLeaf<T, Parse>(TypeKind::Struct, name);
     floats.fullName = std::string("engine.") + name;
     floats.fields = {FloatField<T, I>(fieldNames)...};
     return floats;
-  }(std::make_integer_sequence<int, sizeof(T) / sizeof(float)>());
+  }
+  (std::make_integer_sequence<int, sizeof(T) / sizeof(float)>());
   return type;
 }
 

@@ -56,18 +56,21 @@ void NameAfterCppType(TypeInfo& type) {
   }
   type.name = cppName.substr(split + 2);
   const std::string scope = ReplaceAll(cppName.substr(0, split), "::", ".");
-  const bool nested = std::ranges::any_of(TheRegistry().described, [&](const TypeInfo& t) { return t.fullName == scope; });
+  const bool nested =
+      std::ranges::any_of(TheRegistry().described, [&](const TypeInfo& t) { return t.fullName == scope; });
   type.fullName = scope + (nested ? "+" : ".") + type.name;
 }
 
 bool CanPass(VariantKind given, VariantKind wanted) {
-  return given == wanted || (given == VariantKind::Int && (wanted == VariantKind::Long || wanted == VariantKind::Float));
+  return given == wanted ||
+         (given == VariantKind::Int && (wanted == VariantKind::Long || wanted == VariantKind::Float));
 }
 
 }  // namespace
 
 const char* KindName(VariantKind kind) {
-  constexpr const char* kNames[] = {"none", "bool", "int", "long", "float", "string", "Vec2", "Vec3", "Color", "Object"};
+  constexpr const char* kNames[] = {"none",   "bool", "int",  "long",  "float",
+                                    "string", "Vec2", "Vec3", "Color", "Object"};
   return kNames[static_cast<int>(kind)];
 }
 

@@ -72,7 +72,8 @@ void MethodCall::Read(const Data& data, DataReader& reader) {
   if (found->isStatic) {
     staticClass = typeName;
   } else if (colon != std::string::npos) {
-    target = Templates::Resolve(data.Derive(Data::Kind::Scalar, text.substr(0, dot)), scope, [](Object*) { return true; });
+    target =
+        Templates::Resolve(data.Derive(Data::Kind::Scalar, text.substr(0, dot)), scope, [](Object*) { return true; });
   } else if (!(target = FindNearest(scope, *type))) {
     data.Fail("this template has no " + typeName);
   }

@@ -165,7 +165,9 @@ std::vector<Handle<Node>> Node::FindAll(std::string_view path) const {
   return found;
 }
 
-bool Node::IsInside(Handle<Node> ancestor) const { return ancestor == this || (parent_ && parent_->IsInside(ancestor)); }
+bool Node::IsInside(Handle<Node> ancestor) const {
+  return ancestor == this || (parent_ && parent_->IsInside(ancestor));
+}
 
 int Node::SiblingIndex() const {
   if (!parent_) return 0;
@@ -244,7 +246,8 @@ void Node::Deliver(Reach reach, std::string_view method, const Variant& argument
   if (!active_) return;
   for (Component* receiver : FindComponents(Is<Component>, reach)) {
     if (!receiver->IsAlive()) continue;
-    Guarded(method, [&] { return CallByName(*receiver, method, std::span(&argument, 1)) || CallByName(*receiver, method); });
+    Guarded(method,
+            [&] { return CallByName(*receiver, method, std::span(&argument, 1)) || CallByName(*receiver, method); });
   }
 }
 

@@ -93,7 +93,8 @@ void Unload(const std::string& name) { World::Get().DestroyLater(ContainerOf(nam
 
 const std::string& ActiveName() {
   const World& world = World::Get();
-  return std::ranges::find(world.LoadedScenes(), &world.ActiveContainer(), [](auto& s) { return s.container.get(); })->name;
+  return std::ranges::find(world.LoadedScenes(), &world.ActiveContainer(), [](auto& s) { return s.container.get(); })
+      ->name;
 }
 
 void SetActive(const std::string& name) {

@@ -95,7 +95,8 @@ std::vector<Handle<Node>> Templates::LoadAll(const std::string& folder) {
 
 Object* Templates::Resolve(const Data& data, Handle<Node> scope, const Acceptor& accepts) {
   // "path:Type" picks one of several components that would do.
-  if (const size_t colon = data.IsScalar() ? data.AsString().rfind(':') : std::string::npos; colon != std::string::npos) {
+  if (const size_t colon = data.IsScalar() ? data.AsString().rfind(':') : std::string::npos;
+      colon != std::string::npos) {
     if (const TypeInfo* type = Types::FindByName(data.AsString().substr(colon + 1))) {
       return Resolve(data.Derive(Data::Kind::Scalar, data.AsString().substr(0, colon)), scope,
                      [&](Object* object) { return TypeOf(*object).IsA(*type) && accepts(object); });
