@@ -2,11 +2,13 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+void RegisterCards();
 void RegisterCutscenes();
 void RegisterHud();
 void RegisterShop();
 
 void RegisterScreens() {
+  RegisterCards();
   RegisterCutscenes();
   RegisterHud();
   RegisterShop();

@@ -88,10 +88,21 @@ bool HasNodeKey(const TypeInfo& type, const std::string& key) {
   return field && field->nodeKey;
 }
 
-// The class of a key like `Menu`, of which only subclasses can be made; null for any other key.
-const TypeInfo* BaseNamedBy(const Data& entry) {
-  const TypeInfo* type = IsComponentKey(entry) ? Types::FindByName(entry.Key()) : nullptr;
-  return type && !type->makeObject && !Types::ConcreteSubclassesOf(*type).empty() ? type : nullptr;
+const TypeInfo* TypeNamedBy(const Data& entry) {
+  return IsComponentKey(entry) ? Types::FindByName(entry.Key()) : nullptr;
+}
+
+// The class of a key that only gives defaults: one like `Menu`, of which only subclasses can be made, or one whose
+// subclass the node names too. Null for any other key.
+const TypeInfo* BaseNamedBy(const Data& entry, const Data& node) {
+  const TypeInfo* type = TypeNamedBy(entry);
+  if (!type) return nullptr;
+  if (!type->makeObject) return Types::ConcreteSubclassesOf(*type).empty() ? nullptr : type;
+  const auto namesSubclass = [&](const Data& other) {
+    const TypeInfo* otherType = TypeNamedBy(other);
+    return otherType && otherType != type && otherType->IsA(*type);
+  };
+  return std::ranges::any_of(node.Items(), namesSubclass) ? type : nullptr;
 }
 
 void MakeMap(Data& fields) {
@@ -117,11 +128,13 @@ Node& TemplateBuilder::BuildNode(const Data& data, Node& parent, const std::stri
   // Components come first, so that a node key goes to one that the node names.
   for (const bool components : {true, false}) {
     for (const Data& entry : data.Items()) {
-      if (IsComponentKey(entry) == components) ReportingErrors(entry, [&] { ReadEntry(node, entry); });
+      if (IsComponentKey(entry) != components || BaseNamedBy(entry, data)) continue;
+      ReportingErrors(entry, [&] { ReadEntry(node, entry); });
     }
   }
   for (const Data& entry : data.Items()) {
-    if (const TypeInfo* base = BaseNamedBy(entry)) ReportingErrors(entry, [&] { SupplyDefaults(node, *base, entry); });
+    if (const TypeInfo* base = BaseNamedBy(entry, data))
+      ReportingErrors(entry, [&] { SupplyDefaults(node, *base, entry); });
   }
   if (const Data* children = data.Find("children")) {
     if (!children->IsList() && !children->IsNull()) children->Report("expected a list");
@@ -135,7 +148,6 @@ void TemplateBuilder::ReadEntry(Node& node, const Data& entry) {
     if (std::ranges::find(kOwnKeys, entry.Key()) == std::end(kOwnKeys)) ReadNodeKey(node, entry);
     return;
   }
-  if (BaseNamedBy(entry)) return;
   // "TuaFlag#2" is a second component of that type.
   const TypeInfo* type = Types::FindByName(entry.Key().substr(0, entry.Key().find('#')));
   if (!type || !type->IsA(DescriptionOf<Component>())) entry.Fail("unknown component type");

@@ -1,0 +1,17 @@
+#include "engine/reflect/TypeBuilder.h"
+#include "people/cards/UIEquipSlotItem.h"
+#include "screens/cards/UIPlayerPeakTimeSlot.h"
+#include "screens/cards/UIPlayerSlot.h"
+#include "screens/cards/UIStatUpSlot.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+void RegisterCards() {
+  Register<UIEquipSlotItem>();
+  Register<UIPlayerSlot>();
+  Register<UIHiddenPlayerSlot>();
+  Register<UIPlayerPeakTimeSlot>();
+  Register<UIStatUpSlot>();
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
