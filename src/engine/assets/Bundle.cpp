@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 
 #include "engine/assets/DataFiles.h"
+#include "engine/base/Strings.h"
 
 namespace engine {
 
@@ -10,7 +11,12 @@ Ref<Bundle> Bundle::Open(const std::string& name) {
 }
 
 Handle<Object> Bundle::LoadAsset(const std::string& assetName) const {
-  return loaded_ ? Resources::Find(Folder() + '/' + assetName) : nullptr;
+  if (!loaded_) return nullptr;
+  const std::string wanted = ToLower(Folder() + '/' + assetName);
+  for (const std::string& path : DataFiles::List(Folder())) {
+    if (ToLower(path) == wanted) return Resources::Find(path);
+  }
+  return nullptr;
 }
 
 std::vector<Handle<Object>> Bundle::LoadAllAssets() const {

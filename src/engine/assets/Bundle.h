@@ -19,7 +19,7 @@ class Bundle {
   const std::string& Name() const { return name_; }
   bool IsLoaded() const { return loaded_; }
 
-  // None for an unknown name, and once the bundle is unloaded.
+  // Names ignore case. None for an unknown one, and once the bundle is unloaded.
   Handle<Object> LoadAsset(const std::string& assetName) const;
   template <class T>
   Resources::Pointer<T> LoadAsset(const std::string& assetName) const {

@@ -46,6 +46,10 @@ void Device::OpenUrl(const std::string& url) {
   if (browser) browser(url);
 }
 
+void Device::OpenFolder(const std::string& path) {
+  if (browser && !path.empty()) browser("file://" + path);
+}
+
 void Device::SetBrowser(void (*open)(const std::string& url)) { browser = open; }
 
 }  // namespace engine

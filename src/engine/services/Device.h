@@ -29,6 +29,8 @@ class Device {
 
   // Hands an http or https address to the browser, which the window installs; any other is refused.
   static void OpenUrl(const std::string& url);
+  // Shows a folder of this machine in the same way.
+  static void OpenFolder(const std::string& path);
   static void SetBrowser(void (*open)(const std::string& url));
 };
 
