@@ -3,12 +3,14 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterCards();
+void RegisterClubScreens();
 void RegisterCutscenes();
 void RegisterHud();
 void RegisterShop();
 
 void RegisterScreens() {
   RegisterCards();
+  RegisterClubScreens();
   RegisterCutscenes();
   RegisterHud();
   RegisterShop();
