@@ -6,6 +6,7 @@ void RegisterCards();
 void RegisterClubScreens();
 void RegisterCutscenes();
 void RegisterHud();
+void RegisterRewards();
 void RegisterShop();
 
 void RegisterScreens() {
@@ -13,6 +14,7 @@ void RegisterScreens() {
   RegisterClubScreens();
   RegisterCutscenes();
   RegisterHud();
+  RegisterRewards();
   RegisterShop();
   // One line for each folder.
 }

@@ -1,18 +1,9 @@
 #include "screens/shop/ModalCreditBuyModel.h"
 
-#include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "screens/shop/MenuCreditShop.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
-namespace {
-
-void OpenShop(int tab) {
-  MenuCreditShop::stateNum = tab;
-  FsmEntity::SendEvent("CREDIT_SHOP");
-}
-
-}  // namespace
 
 void ModalCreditBuyModel::Describe(TypeBuilder<ModalCreditBuyModel>& type) {
   type.Base<MenuCreditBuyModal>();
@@ -29,9 +20,9 @@ void ModalCreditBuyModel::Init(Action yesCallback, Action noCallback, CostType c
   ShowLack();
 }
 
-void ModalCreditBuyModel::MoveToCashPointShop() { OpenShop(MenuCreditShop::kGemTab); }
+void ModalCreditBuyModel::MoveToCashPointShop() { MenuCreditShop::OpenOnTab(MenuCreditShop::kGemTab); }
 
-void ModalCreditBuyModel::MoveToPointShop() { OpenShop(MenuCreditShop::kCoinTab); }
+void ModalCreditBuyModel::MoveToPointShop() { MenuCreditShop::OpenOnTab(MenuCreditShop::kCoinTab); }
 
 void ModalCreditBuyModel::ShowLack() {
   lackOfCoins->SetActive(_costType == CostType::Point);

@@ -3,6 +3,7 @@
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/transition/PauseGame.h"
 
 namespace VellPackage {
 namespace {
@@ -46,6 +47,10 @@ void MenuOptAudio::OnMenuLive() { PlayIfNamed(liveAudio); }
 void MenuOptAudio::OnMenuStateChange() { PlayIfNamed(stateChangeAudio); }
 
 void MenuOptAudio::OnMenuClosing() { PlayIfNamed(closingAudio); }
+
+void MenuOptPause::OnEnabled() { PauseGame::Pause(); }
+
+void MenuOptPause::OnDisabled() { PauseGame::Resume(); }
 
 void MenuOptFsmBack::Describe(TypeBuilder<MenuOptFsmBack>& type) {
   type.Base<Component>();

@@ -30,6 +30,13 @@ class MenuOptAudio : public Component, public IMenuEventHandler {
   std::string openingAudio, liveAudio, closingAudio, stateChangeAudio;
 };
 
+// Pauses the game for as long as its node is active.
+class MenuOptPause : public Component {
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
 // The back key sends an event to the game flow.
 class MenuOptFsmBack : public Component, public IMenuManagerEventHandler {
  public:

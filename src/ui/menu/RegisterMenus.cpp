@@ -50,6 +50,7 @@ void RegisterMenus() {
   Register<BackProcHandler>();
   Register<MenuLink>();
   Register<MenuOptAudio>();
+  Register<MenuOptPause>();
   Register<MenuOptFsmBack>();
   Register<MenuOptFsmStateBack>();
   Register<MenuOptDefaultBack>();
