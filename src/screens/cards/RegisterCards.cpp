@@ -7,6 +7,7 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterCards() {
+  Register<PlayerGradeType>();
   Register<UIEquipSlotItem>();
   Register<UIPlayerSlot>();
   Register<UIHiddenPlayerSlot>();
