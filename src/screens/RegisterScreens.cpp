@@ -5,6 +5,11 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 void RegisterCards();
 void RegisterClubScreens();
 void RegisterCutscenes();
+void RegisterBroadcastScreens();
+void RegisterComparison();
+void RegisterMatchDay();
+void RegisterResults();
+void RegisterSeason();
 void RegisterHud();
 void RegisterRewards();
 void RegisterShop();
@@ -13,6 +18,11 @@ void RegisterScreens() {
   RegisterCards();
   RegisterClubScreens();
   RegisterCutscenes();
+  RegisterBroadcastScreens();
+  RegisterComparison();
+  RegisterMatchDay();
+  RegisterResults();
+  RegisterSeason();
   RegisterHud();
   RegisterRewards();
   RegisterShop();

@@ -1,6 +1,7 @@
 #include "tests/drive/Career.h"
 
 #include "club/Lists.h"
+#include "club/season/GameDays.h"
 #include "club/sponsors/SponsorVal.h"
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
@@ -70,11 +71,7 @@ void SignSponsor(const std::string& id) {
   std::erase(UserData::Instance->sponsorOfferList, contract->id);
 }
 
-GameType NextSeasonGame() {
-  const League& league = CurrentLeague();
-  if (league.currentGameNum < league.LeagueGameCount()) return GameType::Regular;
-  return league.currentGameNum < league.CurrentStage()->regularGameSize - 1 ? GameType::SemiFinal : GameType::Final;
-}
+GameType NextSeasonGame() { return GameTypeOfDay(CurrentLeague(), CurrentLeague().currentGameNum); }
 
 void SetUpMatch(GameType type) {
   constexpr int kEvenOffer = 1;

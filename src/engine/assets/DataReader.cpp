@@ -136,6 +136,14 @@ void DataReader::Read(const TypeInfo& type, void* value, const Data& data) {
   if (TheChecks().enabled) NoteForChecks(type, value, data);
 }
 
+void DataReader::ReadFieldsIn(const TypeInfo& type, void* value, const Data& data) {
+  Data fields = data;
+  const Data place = fields.Take("in");
+  Handle<Node> scope = scope_.As<Node>();
+  if (!place.IsNull()) Read(scope, place);
+  DataReader(scope).ReadFields(type, value, fields);
+}
+
 void DataReader::ReadFields(const TypeInfo& type, void* value, const Data& data) {
   const auto matches = MatchFields(type, data);
   for (const auto& match : matches)

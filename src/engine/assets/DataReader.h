@@ -24,6 +24,8 @@ class DataReader {
   void Read(T& value, const Data& data);
   // The standard syntax, for a type with a Reader of its own that falls back on it.
   void ReadFields(const TypeInfo& type, void* value, const Data& data);
+  // The same, but with `in: PATH` node paths start from that node.
+  void ReadFieldsIn(const TypeInfo& type, void* value, const Data& data);
 
   // The class that `{Subclass: {...}}` names and its fields; else `declared` and all of `data`.
   static std::pair<const TypeInfo*, const Data*> ChooseClass(const TypeInfo& declared, const Data& data);

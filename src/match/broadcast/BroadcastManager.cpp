@@ -24,7 +24,7 @@ bool IsWalkOff(const PlayState& play) { return play.IsFinalInning() && !play.IsT
 void BroadcastManager::Describe(TypeBuilder<BroadcastManager>& type) {
   using T = BroadcastManager;
   type.Base<Component>();
-  type.Methods<&T::StartBroadcast, &T::StartBroadcastForced, &T::mStartBroadcastForced>();
+  type.Methods<&T::StartBroadcast, &T::StartBroadcastForced, &T::mStartBroadcastForced, &T::StopBroadcast>();
 }
 
 void BroadcastManager::StartBroadcast() {

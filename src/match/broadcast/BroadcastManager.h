@@ -18,6 +18,8 @@ class BroadcastManager : public Component {
   void StartBroadcast();
   static void StartBroadcastForced();
   void mStartBroadcastForced();
+  // Breaks off the half inning, without an event.
+  static void StopBroadcast() { Instance->StopAllRoutines(); }
 
   // Plays until the half is over, and sends "NEXT", or until it stops at a chance.
   Routine PlayInning();

@@ -87,6 +87,8 @@ void BroadcastRecordChanceSlot::DisableButton() {
   layoutGroup->SetEnabled(false);
 }
 
+bool BroadcastRecordChanceSlot::IsAnswered() const { return !skipBtn->Interactable(); }
+
 void BroadcastPlayerSlot::Describe(TypeBuilder<BroadcastPlayerSlot>& type) {
   using T = BroadcastPlayerSlot;
   type.Base<Component>();

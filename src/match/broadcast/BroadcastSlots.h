@@ -50,6 +50,7 @@ class BroadcastRecordChanceSlot : public Component {
   void OnButtonFreePlayGame();
   void OnButtonCancel();
   void DisableButton();
+  bool IsAnswered() const;
 
   Handle<Button> skipBtn, playBtn, playBtn2;
   Handle<LayoutGroup> layoutGroup;

@@ -29,12 +29,7 @@ void UIElementList::Describe(TypeBuilder<UIElementList>& type) {
 
 // `in` names the node below which the list finds its parts, for a screen with several lists.
 void UIElementList::Read(const Data& data, DataReader& reader) {
-  Data fields = data;
-  const Data place = fields.Take("in");
-  if (place.IsNull()) return reader.ReadFields(TypeOf<UIElementList>(), this, data);
-  Handle<Node> scope;
-  reader.Read(scope, place);
-  DataReader(scope).ReadFields(TypeOf<UIElementList>(), this, fields);
+  reader.ReadFieldsIn(TypeOf<UIElementList>(), this, data);
 }
 
 int UIElementList::ChildCount() const {

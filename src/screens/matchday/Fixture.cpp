@@ -1,0 +1,90 @@
+#include "screens/matchday/Fixture.h"
+
+#include "club/Lists.h"
+#include "club/SharedControlSB.h"
+#include "club/career/UserData.h"
+#include "club/match/PlayState.h"
+#include "club/season/GameDays.h"
+#include "club/tables/PrefSoftBall.h"
+#include "club/tables/Stage.h"
+#include "core/fsm/FsmEntity.h"
+#include "core/local/Localization.h"
+#include "engine/base/Format.h"
+#include "screens/comparison/MenuTeamDiff.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+const Ref<TeamVal>& MyTeam() { return UserData::Instance->MyTeam(); }
+
+// The best seed meets the worst, and so on inwards; the better one is at home.
+Fixture PlayoffFixture(GameType type, const std::vector<std::string>& seeds, const GameCond& stakes) {
+  const int myTeamIndex = IndexIn(seeds, MyTeam()->id);
+  const int oppIndex = myTeamIndex < 0 ? 0 : static_cast<int>(seeds.size()) - 1 - myTeamIndex;
+  return {type, {seeds.at(oppIndex), stakes}, myTeamIndex >= 0 && myTeamIndex < oppIndex};
+}
+
+// Power, control and agility. A league game weighs them against the other club's pitcher.
+Vec3 StrengthOf(const TeamVal& club, const TeamVal& other, GameType type) {
+  if (IsPlayoff(type)) return {club.GetAveragePow(0), club.GetAverageCtr(0), club.GetAverageAgi(0)};
+  return Vec3(club.GetSumPowToOther(other.GetPitcher()), club.GetSumCtrToOther(other.GetPitcher()),
+              club.GetSumAgiToOther(nullptr));
+}
+
+}  // namespace
+
+GameType Fixture::NextSeasonType() {
+  return GameTypeOfDay(*UserData::Instance->league, UserData::Instance->league->currentGameNum);
+}
+
+Fixture Fixture::OfSeason(GameType type) {
+  const League& league = *UserData::Instance->league;
+  const PrefSoftBall& pref = *PrefSoftBall::Instance;
+  if (type == GameType::SemiFinal) return PlayoffFixture(type, league.playoffSemiFinalTeamID, pref.playoffGameCond);
+  if (type == GameType::Final) return PlayoffFixture(type, league.playoffFinalTeamID, pref.finalGameCond);
+  std::string home, away;
+  const bool isHome = SharedControlSB::GetCurrentWeekRegularGame(league.currentGameNum, home, away);
+  return {type, {isHome ? away : home, pref.regularGameCond}, isHome};
+}
+
+Fixture Fixture::DrawSudden() {
+  return {GameType::Sudden,
+          {SharedControlSB::GetSuddenFriendlyGame(), DrawFrom(PrefSoftBall::Instance->suddenGameCond)},
+          true};
+}
+
+Ref<TeamVal> Fixture::RivalTeam() const { return UserData::Instance->GetTeam(gameCond.teamID); }
+
+Ref<TeamVal> Fixture::HomeTeam() const { return myTeamIsHome ? MyTeam() : RivalTeam(); }
+
+Ref<TeamVal> Fixture::AwayTeam() const { return myTeamIsHome ? RivalTeam() : MyTeam(); }
+
+std::string Fixture::Forecast() const {
+  return SharedControlSB::GetTeamMatchExpertRation(MyTeam()->id, gameCond.teamID, 0);
+}
+
+std::string Fixture::CoinRewardText() const {
+  return Format("{0} <sprite=\"points\" name=coins>{1:n0}", Localization::Get("winReward"),
+                gameCond.cond.winReward->rewardCredit01._cost);
+}
+
+std::string Fixture::FullRewardText() const { return gameCond.cond.winReward->ToString(1, false, true); }
+
+void Fixture::ShowShares(Handle<Node> power, Handle<Node> control, Handle<Node> agility) const {
+  const Vec3 own = StrengthOf(*MyTeam(), *RivalTeam(), gameType), other = StrengthOf(*RivalTeam(), *MyTeam(), gameType);
+  int ability = 0;
+  for (const Handle<Node> bar : {power, control, agility}) {
+    ShowShare(bar, own[ability], other[ability]);
+    bar->Parent()->SetLocalScale({myTeamIsHome ? 1 : -1, 1, 1});
+    ++ability;
+  }
+}
+
+void Fixture::Compare() const { MenuTeamDiff::ShowFixture(RivalTeam(), myTeamIsHome); }
+
+void Fixture::Accept() const {
+  PlayState::Instance->InitState(gameCond, gameType, myTeamIsHome, 0);
+  FsmEntity::SendEvent("READY");
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
