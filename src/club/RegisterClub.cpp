@@ -6,9 +6,11 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterCareer();
+void RegisterClubTown();
 
 void RegisterClub() {
   RegisterCareer();
+  RegisterClubTown();
   RegisterHouses();
   RegisterSponsors();
 }

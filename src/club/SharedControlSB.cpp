@@ -11,6 +11,15 @@ void SharedControlSB::Describe(TypeBuilder<SharedControlSB>& type) {
   type.Methods<static_cast<void (*)()>(&T::RetirementPlayer), &T::RecruitPeopleToNomalize, &T::RecruitPeopleFromField,
                &T::MakePlayerPeopleFromTeam, &T::MakeFriendlyGameList>();
 
+  type.Methods<&T::BranchTeamInfoSetuped, &T::CheckReturnVisit, &T::CheckNewSeason, &T::BranchSceneIsMainField,
+               &T::SetBuildMode, &T::ShowBus, &T::OutBus, &T::PrepareFaceIcon, &T::OpenTip>();
+  type.Methods<&T::ModalWelcome, &T::ModalNewSeason, &T::ModalRetrySeason, &T::ModalEventSuddenMatch, &T::ModalEventAD,
+               &T::ModalEventSNS, &T::ModelEventForcedRetirement, &T::ModalEventReview,
+               &T::ModalNoticePeakStatePlayer>();
+  type.Methods<&T::BranchTuSponsorExist, &T::BranchTuPrExist, &T::CheckAndStartEquipTutorial>();
+  type.Methods<&T::OnRegularGameOccur, &T::OnSemiFinalGameOccur, &T::OnFinalGameOccur, &T::SelectPlayType,
+               &T::BranchTeamIsForfeiture, &T::BranchIsEventMatch, &T::BranchWinLose, &T::PrepareMatchFaceIcon>();
+
   type.Methods<&T::InitGame, &T::ResetGround, &T::NextInning, &T::CheckInGameHitEvent, &T::CheckInGameAgain,
                &T::SetPlayballPlayer, &T::MakeAutoPlayState>();
 

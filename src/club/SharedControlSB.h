@@ -50,6 +50,7 @@ class SharedControlSB : public SharedControlAD {
   bool IsSafeTick() override;
   int64_t GetJobPayBonus() override;
   bool IsLeavingJob(const Ref<Character>& worker) override;
+  void UnlinkWorker(const Ref<Character>& worker) override;
   std::string GetConditionEmoticon(int condition) override;
   EffectOptionTable AdjustEffect(const Ref<Character>& cha, const EffectOptionTable& table,
                                  bool reqMinimumCond) override;

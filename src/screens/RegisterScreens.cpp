@@ -10,6 +10,7 @@ void RegisterComparison();
 void RegisterMatchDay();
 void RegisterResults();
 void RegisterSeason();
+void RegisterBuilding();
 void RegisterHud();
 void RegisterRewards();
 void RegisterShop();
@@ -23,6 +24,7 @@ void RegisterScreens() {
   RegisterMatchDay();
   RegisterResults();
   RegisterSeason();
+  RegisterBuilding();
   RegisterHud();
   RegisterRewards();
   RegisterShop();

@@ -6,6 +6,8 @@
 #include "town/SharedControl.h"
 #include "town/TycoonBackProcHandler.h"
 #include "town/TycoonState.h"
+#include "town/camera/FieldCamControl.h"
+#include "town/camera/MarkerFieldInfo.h"
 #include "town/clock/DayMatControl.h"
 #include "town/clock/TickSafeButton.h"
 #include "town/clock/TimeTickControl.h"
@@ -13,6 +15,9 @@
 #include "town/interior/InteriorItem.h"
 #include "town/interior/InteriorItemProp.h"
 #include "town/interior/InteriorManager.h"
+#include "town/loading/FieldLoader.h"
+#include "town/loading/SceneAnims.h"
+#include "town/view/FieldManager.h"
 
 namespace VellPackage::Tycoon {
 
@@ -31,6 +36,18 @@ void RegisterTown() {
   Register<HouseVal>();
   Register<Field>();
   DataReader::AddNameKind("house", [](const std::string& id) { return House::FindRowOrFamily(id) != nullptr; });
+
+  Register<FieldManager>();
+  Register<HouseExteriorComp>();
+  Register<FieldCamControl>();
+  Register<CamPanningPause>();
+  Register<CamPinchZoom>();
+  Register<MarkerFieldInfo>();
+  Register<FieldLoader>();
+  Register<LoadFieldScene>();
+  Register<PMFieldLoader>();
+  Register<AnimMoveBus>();
+  Register<AnimTrans>();
 
   Register<Interior>();
   Register<InteriorItem>();

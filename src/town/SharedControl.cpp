@@ -3,6 +3,7 @@
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/TycoonState.h"
+#include "town/view/FieldManager.h"
 
 namespace VellPackage::Tycoon {
 namespace {
@@ -26,6 +27,10 @@ bool SharedControl::IsAvailableSlot(int slotNum) { return Instance->mIsAvailable
 bool SharedControl::IsLocked(const std::vector<UnlockCond>& cond) { return Instance->mIsLocked(cond); }
 
 void SharedControl::RedrawField() { Instance->mRedrawField(); }
+
+void SharedControl::mRedrawField() {
+  if (FieldManager::Instance) FieldManager::Instance->RedrawField();
+}
 
 void SharedControl::EnterInterior() { SetInInterior(true); }
 

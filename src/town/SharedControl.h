@@ -31,7 +31,7 @@ class SharedControl : public Object {
   // The least condition a player needs to act in a house.
   virtual int GetActRequireCond() { return 0; }
   virtual bool mIsAvailableSlot(int /*slotNum*/) { return true; }
-  virtual void mRedrawField() {}
+  virtual void mRedrawField();
   virtual bool mIsLocked(const std::vector<UnlockCond>& /*cond*/) { return true; }
   // As mIsLocked, but a house grade is asked of this house alone.
   virtual bool mIsLockedHouseDependent(const Ref<HouseVal>& /*houseVal*/, const std::vector<UnlockCond>& /*cond*/) {
@@ -53,6 +53,8 @@ class SharedControl : public Object {
   virtual int64_t GetJobPayBonus() { return 0; }
   // Whether a worker gives up the job once it is paid.
   virtual bool IsLeavingJob(const Ref<Adoptor::Character>& /*worker*/) { return false; }
+  // The house where this one works is being pulled down.
+  virtual void UnlinkWorker(const Ref<Adoptor::Character>& /*worker*/) {}
 };
 
 }  // namespace VellPackage::Tycoon

@@ -152,6 +152,8 @@ bool SharedControlSB::IsLeavingJob(const Ref<Character>& worker) {
   return IsRetirementInDay(worker, PrefSoftBall::Instance->warnRetirementOfDay);
 }
 
+void SharedControlSB::UnlinkWorker(const Ref<Character>& worker) { worker.As<Player>()->arbeitHouseID = 0; }
+
 std::string SharedControlSB::GetConditionEmoticon(int condition) {
   return PlayerStats::GetConditionEmoticon(condition);
 }

@@ -34,8 +34,8 @@ void PrefSoftBall::Describe(TypeBuilder<PrefSoftBall>& type) {
   type.Fields<&T::coreDataVersion, &T::tickOfRegularMatch, &T::capacityPerLivingRoom, &T::maxFieldSize,
               &T::expandCostPerExecute, &T::giftBuyRatioBonusByRank, &T::peopleReqResUpFan, &T::peopleReqResConsumeCond,
               &T::houseReqStatUpCond, &T::houseStatUpConsumeCond, &T::playerActReqCond, &T::conditionWarningCond,
-              &T::warnRetirementOfDay, &T::defaultSpeakerTicket, &T::speakerTicketCost, &T::interiorADViewRewardCount,
-              &T::interiorAdViewReward, &T::hiddenPlayerHireCost>();
+              &T::warnRetirementOfDay, &T::storePageUrl, &T::defaultSpeakerTicket, &T::speakerTicketCost,
+              &T::interiorADViewRewardCount, &T::interiorAdViewReward, &T::hiddenPlayerHireCost>();
   type.Fields<&T::endInning, &T::overtimeInning, &T::regularGameCond, &T::playoffGameCond, &T::finalGameCond,
               &T::suddenGameCond>();
   type.Field<&T::friendlyGameCond>().Size(3);

@@ -54,6 +54,7 @@ class PrefSoftBall : public Pref<PrefSoftBall> {
   int playerActReqCond = 0;
   int conditionWarningCond = 0;
   int warnRetirementOfDay = 0;
+  std::string storePageUrl;  // Where a review is written.
   int defaultSpeakerTicket = 0;
   Cost speakerTicketCost;
   std::vector<int> interiorADViewRewardCount;

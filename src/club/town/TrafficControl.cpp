@@ -1,0 +1,93 @@
+#include "club/town/TrafficControl.h"
+
+#include "core/utility/TransformExtension.h"
+#include "engine/animation/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/NodePool.h"
+#include "engine/scene/Time.h"
+#include "people/SharedControlAD.h"
+#include "town/camera/FieldCamControl.h"
+#include "ui/motion/TransformUpdatables.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+constexpr int kBusLane = 0;
+
+int AnyIndexOf(const auto& list) { return Random::Range(0, static_cast<int>(list.size())); }
+
+Handle<Node> SpawnAnyOf(const std::vector<Handle<Node>>& templates, Handle<Node> parent) {
+  return NodePool::Require("people")->Spawn(templates.at(AnyIndexOf(templates)), parent);
+}
+
+}  // namespace
+
+void TrafficControl::Describe(TypeBuilder<TrafficControl>& type) {
+  using T = TrafficControl;
+  type.Base<UpdatableBehaviour>();
+  type.Fields<&T::cars, &T::trafficAnchor, &T::peopleAnchor, &T::streetPeoplePoint, &T::peoplePrefab,
+              &T::carIntervalRangeStart, &T::carIntervalRangeEnd, &T::peopleIntervalRangeStart,
+              &T::peopleIntervalRangeEnd, &T::busAnchor, &T::busAnim>();
+}
+
+void TrafficControl::DoOnEnable() {
+  busAnchor->SetActive(false);
+  nextCarUpdateTime = nextPeopleUpdateTime = 0;
+  isBusActived = false;
+}
+
+void TrafficControl::OnUpdate(float, float, float currentTime, float) {
+  if (currentTime > nextCarUpdateTime) {
+    nextCarUpdateTime = currentTime + Random::Range(carIntervalRangeStart, carIntervalRangeEnd);
+    SpawnCar();
+  }
+}
+
+void TrafficControl::SpawnCar() {
+  const int lane = AnyIndexOf(trafficAnchor);
+  if (lane != kBusLane || !isBusActived) TransformExtension::Reset(SpawnAnyOf(cars, trafficAnchor.at(lane)));
+}
+
+void TrafficControl::ShowBus() {
+  constexpr float kCloseUpFov = 8, kCloseUpDelay = 2;
+  if (!Instance) return;
+  Instance->isBusActived = true;
+  Instance->ClearBusLane();
+  FieldCamControl::Instance->ForcedTargetMove(Instance->busAnchor->WorldPosition());
+  FieldCamControl::Instance->CamFovInterval(kCloseUpFov, kCloseUpDelay);
+  Instance->busAnchor->SetActive(true);
+}
+
+void TrafficControl::ClearBusLane() {
+  constexpr float kClearedSeconds = 3, kHurry = 2;
+  const Handle<Node> lane = trafficAnchor.at(kBusLane);
+  for (int index = lane->ChildCount() - 1; index >= 0; --index) {
+    const Handle<LocalPosUpdatable> car = lane->Child(index)->GetComponent<LocalPosUpdatable>();
+    if (!car) continue;
+    car->StartTime() - Time::Now() < kClearedSeconds ? car->GetNode()->Destroy() : car->ChangeSpeed(kHurry);
+  }
+}
+
+void TrafficControl::OutBus() {
+  constexpr float kUsualFov = 15;
+  if (!Instance) return;
+  Instance->busAnim->Play("exit");
+  FieldCamControl::Instance->pinchZoom->SetFOV(kUsualFov, true);
+}
+
+void TrafficControl::BusArrive() { SharedControlAD::PeopleToPortalEnd(); }
+
+void TrafficBus::Describe(TypeBuilder<TrafficBus>& type) {
+  type.Base<Component>();
+  type.Field<&TrafficBus::traffic>();
+  type.Methods<&TrafficBus::BusArrive>();
+}
+
+void MarkerBus::Describe(TypeBuilder<MarkerBus>& type) {
+  type.Base<Component>();
+  type.Field<&MarkerBus::anim>();
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
