@@ -7,6 +7,7 @@
 #include "screens/club/hub/MenuTeamRank.h"
 #include "screens/club/hub/UITeamInfo.h"
 #include "screens/club/lineup/MenuTeamEntry.h"
+#include "screens/club/lineup/MenuTeamNotEnoughPlayer.h"
 #include "screens/club/lineup/MenuTeamOffenceSeq.h"
 #include "screens/club/lineup/MenuTeamPosTop.h"
 #include "screens/club/lineup/MenuTeamPosition.h"
@@ -44,6 +45,7 @@ void RegisterClubScreens() {
   Register<MenuTeamOffenceSeq>();
   Register<UITeamOffenceSeqSlot>();
   Register<UITeamOffenceSeqDropSlot>();
+  Register<MenuTeamNotEnoughPlayer>();
 
   Register<MenuTeamRecruitTop>();
   Register<MenuTeamRecruit>();

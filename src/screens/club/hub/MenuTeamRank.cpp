@@ -1,13 +1,13 @@
 #include "screens/club/hub/MenuTeamRank.h"
 
 #include "club/career/UserData.h"
-#include "club/tables/Team.h"
-#include "core/local/Localization.h"
 #include "core/utility/NumberExtensions.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "screens/comparison/ClubLabels.h"
+#include "screens/comparison/MenuTeamDiff.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -39,10 +39,8 @@ void UITeamRankSlot::Init(Ref<TeamVal> club, int place, bool isOwnClub) {
 void UITeamRankSlot::UpdateUI() {
   SetActive(static_cast<bool>(val));
   if (!val) return;
-  teamLogo->SetSprite(val->Const()->teamLogo);
+  ShowClub(val->id, teamLogo, nullptr, nameText);
   rankText->SetText(IntExtension::ToOrdinal(rank));
-  nameText->SetText(isMyTeam ? UserData::Instance->GetTeamFullName()
-                             : Localization::Get(val->Const()->defaultFullName));
   scoreText->SetText(Format("{0:n0}", val->leaguePoint));
   myTeamMark->SetActive(isMyTeam);
 }
@@ -53,7 +51,7 @@ void UITeamRankSlot::OnButtonSelect() {
   if (val->id == ownClub->id) {
     MenuManager::Instance->OpenMenu("MenuTeamMy");
   } else {
-    MenuManager::Instance->OpenMenu("MenuTeamDiff");
+    MenuTeamDiff::Show(ownClub, val, 0, 0);
   }
 }
 

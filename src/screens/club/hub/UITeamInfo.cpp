@@ -2,23 +2,12 @@
 
 #include "club/career/UserData.h"
 #include "club/match/PlayState.h"
-#include "club/tables/Team.h"
-#include "core/local/Localization.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "screens/comparison/ClubLabels.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
-namespace {
-
-void ShowClub(const Team& row, bool isOwn, Handle<Label> name, Handle<Label> fullName, Handle<Image> mark) {
-  const UserData& career = *UserData::Instance;
-  if (name) name->SetText(isOwn ? career.GetTeamShortName() : row.defaultShortName);
-  if (fullName) fullName->SetText(isOwn ? career.GetTeamFullName() : Localization::Get(row.defaultFullName));
-  if (mark) mark->SetSprite(row.teamLogo);
-}
-
-}  // namespace
 
 void UITeamInfo::Describe(TypeBuilder<UITeamInfo>& type) {
   using T = UITeamInfo;
@@ -29,8 +18,8 @@ void UITeamInfo::Describe(TypeBuilder<UITeamInfo>& type) {
 void UITeamInfo::OnEnabled() {
   if (!PlayState::Instance || !PlayState::Instance->homeTeam) return;
   const PlayState& match = *PlayState::Instance;
-  ShowClub(*match.homeTeam->Const(), match.myTeamIsHome, homeName, homeFullName, homeMark);
-  ShowClub(*match.awayTeam->Const(), !match.myTeamIsHome, awayName, awayFullName, awayMark);
+  ShowClub(match.homeTeam->id, homeMark, homeName, homeFullName);
+  ShowClub(match.awayTeam->id, awayMark, awayName, awayFullName);
 }
 
 void UITeamSimpleInfo::Describe(TypeBuilder<UITeamSimpleInfo>& type) {
@@ -43,7 +32,7 @@ void UITeamSimpleInfo::Describe(TypeBuilder<UITeamSimpleInfo>& type) {
 void UITeamSimpleInfo::OnEnabled() {
   if (!UserData::Instance) return;
   UserData::Instance->fan.AddListener(this, &UITeamSimpleInfo::UpdateFan);
-  ShowClub(*Team::list.at(UserData::Instance->teamNum), true, teamShortNameText, nullptr, teamLogoImage);
+  ShowClub(UserData::Instance->MyTeam()->id, teamLogoImage, teamShortNameText, nullptr);
 }
 
 void UITeamSimpleInfo::OnDisabled() {
