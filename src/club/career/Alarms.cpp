@@ -16,21 +16,6 @@ bool IsTired(const TeamVal& team) {
   return team.GetAverageCond() < kTiredCondition;
 }
 
-bool MissesIncome(const UserData& career) {
-  const bool lacksShop =
-      career.field->GetHouseNum("hGift") == 0 && !SharedControl::IsLocked(House::dict.at("hGift01")->unlockCond);
-  const bool lacksSponsor =
-      std::ssize(career.sponsor) < career.league->CurrentStage()->sponsorLimits && !career.sponsorOfferList.empty();
-  return lacksShop || lacksSponsor;
-}
-
-bool MissesTrainingHouse(const Field& field) {
-  using enum EffectType;
-  return std::ranges::any_of(std::array{UpPowExp, UpCtrExp, UpAgiExp, UpChmExp}, [&](EffectType effect) {
-    return field.GetHouseNumOfEffect(effect) == 0 && House::CanBuildHouseOf(effect);
-  });
-}
-
 bool HasShortLineUp(const TeamVal& team) {
   return std::ssize(team.batting) + (team.pitcher != TeamVal::kNoPlayer) <= TeamVal::kBatterCount;
 }
@@ -49,13 +34,27 @@ bool LacksSuccessor(const TeamVal& team) {
 
 }  // namespace
 
+bool LacksGiftShop() {
+  return UserData::Instance->field->GetHouseNum("hGift") == 0 &&
+         !SharedControl::IsLocked(House::dict.at("hGift01")->unlockCond);
+}
+
+bool LacksSponsor() {
+  const UserData& career = *UserData::Instance;
+  return std::ssize(career.sponsor) < career.league->CurrentStage()->sponsorLimits && !career.sponsorOfferList.empty();
+}
+
+bool LacksHouseOf(EffectType effect) {
+  return UserData::Instance->field->GetHouseNumOfEffect(effect) == 0 && House::CanBuildHouseOf(effect);
+}
+
 void UpdateAlarms() {
   const UserData& career = *UserData::Instance;
   const TeamVal& team = *career.MyTeam();
   const std::pair<const char*, bool> alarms[] = {
       {Const::alarmCond, IsTired(team)},
-      {Const::alarmCoin, MissesIncome(career)},
-      {Const::alarmHouse, MissesTrainingHouse(*career.field)},
+      {Const::alarmCoin, LacksGiftShop() || LacksSponsor()},
+      {Const::alarmHouse, std::ranges::any_of(kExperienceEffects, LacksHouseOf)},
       {Const::alarmTeamPos, HasShortLineUp(team)},
       {Const::alarmRetirement, LacksSuccessor(team)},
   };

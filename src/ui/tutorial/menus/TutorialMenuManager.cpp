@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Lasting.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -18,6 +19,11 @@ Handle<Menu> MenuNamed(Handle<TutorialMenuPanel> panel, const std::string& name)
 }
 
 }  // namespace
+
+void TutorialMenuPanel::Describe(TypeBuilder<TutorialMenuPanel>& type) {
+  type.Base<CanvasLayer>();
+  type.Field<&TutorialMenuPanel::menuPool>();
+}
 
 void TutorialMenuPanel::PrepareMenu() {
   menuPool.clear();

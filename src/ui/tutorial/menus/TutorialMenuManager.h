@@ -8,10 +8,12 @@ namespace VellPackage {
 // A layer whose children are tutorial menus. They are known to the TutorialMenuManager while it is enabled.
 class TutorialMenuPanel : public CanvasLayer {
  public:
+  static void Describe(TypeBuilder<TutorialMenuPanel>& type);
+
   void PrepareMenu();
   void Register();
 
-  std::vector<Handle<Menu>> menuPool;
+  std::vector<Handle<Menu>> menuPool;  // Left out: the children.
 
  private:
   void OnEnabled() override { Register(); }
