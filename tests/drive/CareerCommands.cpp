@@ -134,6 +134,8 @@ const CommandSet kCommands = {
     {"stage N", "starts a season at that stage, in a town of its size",
      [](const Arguments& arguments) { JumpToStage(arguments.Int(0)); }},
     {"games COUNT RESULT", "settles the season's next games as a win, draw or lose each", SettleGames},
+    {"score OWN OTHER", "sets the runs of the current match",
+     [](const Arguments& arguments) { SetScore(arguments.Int(0), arguments.Int(1)); }},
     {"match KIND [OWN] [OTHER]", "sets up the season, friendly or sudden match, with that score", PrepareMatch},
 };
 

@@ -1,3 +1,4 @@
+#include "core/fsm/FsmEntity.h"
 #include "engine/base/Fault.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/TextEntry.h"
@@ -27,6 +28,19 @@ Vec2 AimAt(const Word& word) {
 
 void TapTarget(const Arguments& arguments) { Tap(AimAt(arguments.words[0]), arguments.Float(1, 0)); }
 
+// For a stretch of play whose screens depend on luck.
+void TapUntil(const Arguments& arguments) {
+  constexpr float kSecondsPerLook = 0.5f;
+  constexpr int kMostLooks = 2000;
+  const auto isFree = [](const Word& word) { return Target(word).FindTouchPoint().has_value(); };
+  const auto hasArrived = [&] { return VellPackage::FsmEntity::ActiveStateName() == arguments.Text(0); };
+  for (int looks = 0; !Session::RunUntil(hasArrived, kSecondsPerLook); ++looks) {
+    if (looks == kMostLooks) throw Error("the flow stays in '" + VellPackage::FsmEntity::ActiveStateName() + "'");
+    const auto choice = std::find_if(arguments.words.begin() + 1, arguments.words.end(), isFree);
+    if (choice != arguments.words.end()) Tap(*Target(*choice).FindTouchPoint());
+  }
+}
+
 void DragTarget(const Arguments& arguments) {
   constexpr float kUsualSeconds = 0.5f;
   const Vec2 from = AimAt(arguments.words[0]);
@@ -46,6 +60,8 @@ void Type(const Arguments& arguments) {
 
 const CommandSet kCommands = {
     {"tap TARGET [SECONDS]", "touches it, and holds it for so long", TapTarget},
+    {"tap-until STATE TARGET...", "keeps tapping the first of these that is there, until the flow is in that state",
+     TapUntil},
     {"drag TARGET TARGET [SECONDS]", "drags from one to the other", DragTarget},
     {"wheel TARGET NOTCHES", "turns the wheel over it", Wheel},
     {"back", "presses the back key", [](const Arguments&) { PressBack(); }},

@@ -1,4 +1,5 @@
 #include "engine/reflect/TypeBuilder.h"
+#include "screens/season/MenuSeasonInfo.h"
 #include "screens/season/MenuSeasonReport.h"
 #include "screens/season/PlayoffOutcomeMenus.h"
 #include "screens/season/SeasonWidgets.h"
@@ -10,6 +11,7 @@ void RegisterSeason() {
   Register<MenuFailedToPlayoff>();
   Register<MenuFailedToPlayoffFinal>();
   Register<MenuFailedToPlayoffSemiFinal>();
+  Register<MenuSeasonInfo>();
   Register<MenuSeasonReport>();
   Register<MenuSuccessToPlayoff>();
   Register<MenuSuccessToPlayoffFinal>();
