@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"
+#include "town/camera/FieldCamControl.h"
 #include "town/clock/TimeTickControl.h"
 #include "ui/tutorial/TutorialManager.h"
 
