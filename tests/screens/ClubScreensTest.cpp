@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "club/SharedControlSB.h"
+#include "club/career/GameCoreState.h"
+#include "screens/club/MenuTeamInfo.h"
+#include "tests/drive/Career.h"
+#include "tests/support/TestGame.h"
+
+namespace drive::Career {
+namespace {
+
+// A club of ten in its town.
+class ClubScreensTest : public testing::Test {
+ protected:
+  void SetUp() override { test::Play("scene start\ncareer\nenter-town"); }
+
+  // Answers whether the commands left something for the next save.
+  static bool Modifies(const std::string& script) {
+    GameCoreState::UncheckDataModified();
+    test::Play(script);
+    return GameCoreState::isModified;
+  }
+};
+
+TEST_F(ClubScreensTest, ADropMovesTheDraggedPlayer) {
+  const TeamVal before = MyTeam();
+  test::Play("send CLUB\ndrag posSlot2 posSlot7");
+  EXPECT_EQ(MyTeam().defense[1], before.defense[6]);
+  EXPECT_EQ(MyTeam().defense[6], before.defense[1]);
+
+  test::Play("tap \"Batting order\"\ndrag seqSlots1 seqSlots4");
+  EXPECT_EQ(MyTeam().batting[4], before.batting[1]);
+  EXPECT_EQ(MyTeam().batting[1], before.batting[2]);
+
+  const std::vector<int> order = MyTeam().batting;
+  test::Play("drag seqSlots3 505,300\ndrag seqSlots3 640,20\nexpect seqSlots3/statGroup");
+  EXPECT_EQ(MyTeam().batting, order);
+}
+
+TEST_F(ClubScreensTest, EveryEditReachesTheNextSave) {
+  test::Play("send CLUB");
+  EXPECT_TRUE(Modifies("drag posSlot2 bench"));
+  EXPECT_TRUE(Modifies("tap autoButton"));
+  EXPECT_FALSE(Modifies("tap \"Entry\""));
+  EXPECT_TRUE(Modifies("tap entryPrefab/move"));
+  EXPECT_TRUE(Modifies("tap standbyPrefab/move"));
+  EXPECT_TRUE(Modifies("tap \"League\"\ntap details\ntap rename\ntap editShortName\ntype \"NEW\""));
+}
+
+TEST_F(ClubScreensTest, AHireNeedsRoomAndOnlyAFreeAgentsIsSavedAtOnce) {
+  UserData& career = *UserData::Instance;
+  career.entryPlayer = {MakeRef<Player>(PlayerGradeType::SR, 0, false)};
+  MenuTeamInfo::detailState = MenuTeamInfo::kRecruit;
+  EXPECT_TRUE(Modifies("coins 100000\ngems 500\nsend CLUB\ntap recruitPrefab\ntap hire\ntap ok"));
+  EXPECT_EQ(career.coin.Value(), 10000);
+  EXPECT_FALSE(Modifies("tap \"Free agents\"\ntap recruitPrefab\ntap hireHidden\ntap ok"));
+  ASSERT_EQ(SharedControlSB::Instance->RemainPlayerForRecruit(), 0);
+
+  test::Play("mark\ntap recruitPrefab\ntap hireHidden\nuntil \"no room\"\nexpect-change gems = 0");
+  EXPECT_EQ(MyTeam().allPlayer.size(), 12u);
+}
+
+}  // namespace
+}  // namespace drive::Career
