@@ -28,7 +28,8 @@ void UIMatchPlayerStatUpSlot::Describe(TypeBuilder<UIMatchPlayerStatUpSlot>& typ
 }
 
 void UIMatchPlayerStatUpSlot::Init(const Ref<Player>& player, const EffectOptionTable& table) {
-  const EffectOption gain = table.GetEffectOptionOf(0);
+  EffectOption gain = table.GetEffectOptionOf(0);
+  gain.magnitude = std::round(gain.magnitude);
   slot->Init(player, false);
   statSlot->Init(player, gain);
   statSlot->SetActive(gain.magnitude > 0);

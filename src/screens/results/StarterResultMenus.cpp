@@ -2,6 +2,7 @@
 
 #include "club/match/PlayState.h"
 #include "club/state/TycoonStateSB.h"
+#include "club/tables/PrefSoftBall.h"
 #include "core/local/Localization.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
@@ -22,6 +23,12 @@ void ShowStarters(const std::vector<Handle<Slot>>& slots, Fill fill) {
     slots[i]->SetActive(static_cast<bool>(player));
     if (player) fill(*slots[i], player);
   }
+}
+
+// A level that was gained has used up its experience.
+float ExperienceIn(const EffectOptionTable& gains) {
+  const float levels = gains.pow + gains.ctr + gains.agi + gains.chm;
+  return gains.powExp + gains.ctrExp + gains.agiExp + gains.chmExp + levels * PrefSoftBall::Instance->statExp;
 }
 
 // The text PREFIX1 for a value above all the limits, down to the one for a value above none.
@@ -64,7 +71,7 @@ void MenuMatchResultStatUp::Opening() {
   float sum = 0;
   ShowStarters(slots, [&](UIMatchPlayerStatUpSlot& slot, const Ref<Player>& player) {
     const EffectOptionTable gains = state.matchEndStatUpResult.GetOr(player->uid);
-    sum += gains.GetEffectOptionOf(0).magnitude;
+    sum += ExperienceIn(gains);
     slot.Init(player, gains);
   });
   totalStatUp = CeilToInt(sum / kStarterCount);

@@ -1,0 +1,183 @@
+#include "engine/text/Label.h"
+#include "match/broadcast/BroadcastManager.h"
+#include "match/broadcast/BroadcastSlots.h"
+#include "screens/broadcast/MenuMatchBroadcast.h"
+#include "screens/comparison/MenuTeamDiff.h"
+#include "screens/comparison/UITeamDiff.h"
+#include "screens/cutscene/TimelineComp.h"
+#include "screens/matchday/MatchInfoMenus.h"
+#include "screens/matchday/MenuMatchReadyBottom.h"
+#include "screens/matchday/UIMatchTeamSlot.h"
+#include "screens/results/MatchScoreMenus.h"
+#include "screens/results/MenuMatchResultTeam.h"
+#include "screens/results/ModalMenuFan.h"
+#include "screens/results/StarterResultMenus.h"
+#include "tests/club/CareerFixture.h"
+#include "tests/support/TestNodes.h"
+
+namespace drive::Career {
+namespace {
+
+using testing::HasSubstr;
+
+class MatchScreensTest : public CareerFixture {
+ protected:
+  void SetUp() override {
+    CareerFixture::SetUp();
+    Flag::Instance->SetFlag("tutoMatch", 1);
+    test::Spawn("children: [{BroadcastManager: {}}, {use: Figure/Portraits}, {use: Kit/ui_root}]");
+    test::RunFrames(1);
+  }
+
+  template <class M>
+  static Handle<M> Reopen() {
+    MenuManager::Instance->CloseMenu<M>();
+    return MenuManager::Instance->OpenMenu<M>(TypeOf<M>().name);
+  }
+
+  static Handle<BroadcastRecordChanceSlot> PlayToChance(const MenuMatchBroadcast& screen) {
+    const auto prompt = [&] { return screen.entryContents->GetComponentInChildren<BroadcastRecordChanceSlot>(); };
+    BroadcastManager::StartBroadcastForced();
+    test::RunUntil([&] { return static_cast<bool>(prompt()); }, 5);
+    return prompt();
+  }
+};
+
+TEST_F(MatchScreensTest, SkipAllAnswersAWaitingChance) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  const auto prompt = PlayToChance(*screen);
+  screen->OnButtonAllSkipToggle();
+  test::RunSeconds(0.5f);
+  EXPECT_TRUE(prompt->IsAnswered());
+  EXPECT_EQ(Match().playRecord.size(), 2u);
+}
+
+TEST_F(MatchScreensTest, SkipAllLeavesAPaidChanceAloneAndTheLogSurvivesIt) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  const auto prompt = PlayToChance(*screen);
+  prompt->OnButtonPlayGame();
+  screen->OnButtonAllSkipToggle();
+  test::RunSeconds(0.5f);
+  EXPECT_EQ(Match().playRecord.size(), 1u);
+
+  Reopen<MenuMatchBroadcast>();
+  test::RunFrames(1);
+  EXPECT_TRUE(prompt);
+  EXPECT_FALSE(BroadcastManager::Instance->isAllSkip);
+}
+
+TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
+  SetUpMatch(GameType::Regular);
+  const Ref<Player> runner = Match().OffenseTeam()->GetBatter(5);
+  Match().groundData->baseRunnerPlayerUID = {0, 0, runner->uid};
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  screen->OnRunBase(1);
+  test::RunSeconds(0.35f);
+  screen->OnBaseOut(1);
+  EXPECT_EQ(screen->batterBase[0]->GetNode()->LocalPosition(), screen->batterBase[1]->basicBase->LocalPosition());
+  EXPECT_FALSE(screen->batterBase[3]->GetNode()->IsActive());
+  EXPECT_EQ(screen->batterBase[4]->pieceName->Text(), runner->uName());
+}
+
+TEST_F(MatchScreensTest, AForecastCardLeavesTheUsersLineUpAlone) {
+  std::swap(MyTeam().defense[0], MyTeam().defense[7]);
+  std::ranges::reverse(MyTeam().batting);
+  const std::vector<int> defense = MyTeam().defense, batting = MyTeam().batting;
+  const auto card = test::Spawn("{UIMatchTeamSlot: {}, children: [{name: expertRatingText, Label: {}}]}");
+  card->GetComponent<UIMatchTeamSlot>()->Init(MyTeam().id);
+  EXPECT_EQ(MyTeam().defense, defense);
+  EXPECT_EQ(MyTeam().batting, batting);
+}
+
+TEST_F(MatchScreensTest, TheFourthSeedPlaysTheFirstAway) {
+  JumpToStage(1);
+  const std::vector<std::string>& clubs = CurrentLeague().leagueTeam;
+  CurrentLeague().playoffSemiFinalTeamID = {clubs[1], clubs[2], clubs[3], MyTeam().id};
+  const auto screen = Reopen<MenuMatchPlayoffSemiFinal>();
+  screen->OnButtonReady();
+  EXPECT_EQ(Match().homeTeam->id, clubs[1]);
+  EXPECT_EQ(Match().gameType, GameType::SemiFinal);
+  EXPECT_EQ(screen->statTableRect->AnchoredPosition().x, -480);
+  EXPECT_EQ(screen->powBarTrans->Parent()->LocalScale().x, -1);
+}
+
+TEST_F(MatchScreensTest, TheThirdTiredStarterBringsTheWarning) {
+  MyTeam().GetPitcher()->stats->currentCondition = 0;
+  MyTeam().GetBatter(0)->stats->currentCondition = 0;
+  EXPECT_TRUE(MenuMatchReadyBottom::CheckTeamCond(MyTeam()));
+  MyTeam().GetBatter(1)->stats->currentCondition = Settings().conditionWarningCond - 1;
+  EXPECT_FALSE(MenuMatchReadyBottom::CheckTeamCond(MyTeam()));
+}
+
+TEST_F(MatchScreensTest, ComparisonBarsAreEachClubsShare) {
+  const Ref<TeamVal> own = Saved().MyTeam(), other = Saved().teamDatas.back();
+  own->pitcher = TeamVal::kNoPlayer;
+  for (const Ref<Player>& player : own->allPlayer) player->stats->currentCondition = 900;
+  for (const Ref<Player>& player : other->allPlayer) player->stats->currentCondition = 300;
+  MenuTeamDiff::Show(own, other, 2, 0);
+  const std::vector<UITeamDiff::TeamSlot>& sides = MenuTeamDiff::Instance->teamDiff->teamSlot;
+  EXPECT_FLOAT_EQ(sides[0].condGauge->LocalScale().x, 0.75f);
+  EXPECT_FLOAT_EQ(sides[1].condGauge->LocalScale().x, 0.25f);
+  EXPECT_EQ(sides[0].condText->Text(), "90");
+  EXPECT_EQ(sides[0].pPowText->Text(), "0");
+  EXPECT_FALSE(sides[0].myTeamMark->IsActive() || sides[1].myTeamMark->IsActive());
+}
+
+TEST_F(MatchScreensTest, TheVerdictFollowsTheLead) {
+  const std::pair<int, const char*> cases[] = {
+      {7, "A crushing win!"}, {6, "A clear win!"},  {3, "A close win!"}, {0, "Draw"},
+      {-3, "A narrow loss"},  {-4, "A clear loss"}, {-7, "A heavy loss"}};
+  SetUpMatch(GameType::Regular);
+  for (const auto& [lead, verdict] : cases) {
+    SetScore(7 + lead, 7);
+    const auto screen = Reopen<MenuMatchResultTeam>();
+    EXPECT_EQ(screen->winText->Text(), verdict);
+    EXPECT_EQ(screen->rewardMark->IsActive(), lead > 0);
+  }
+}
+
+TEST_F(MatchScreensTest, ASeasonsLastResultShowsThatSeason) {
+  JumpToStage(1);
+  for (int game = 0; game < 5; ++game) SettleNextGame(0, 1);
+  ASSERT_EQ(CurrentLeague().currentGameNum, 0);
+  const auto screen = Reopen<MenuMatchResultTeam>();
+  EXPECT_EQ(screen->rankText->Text(), "6th");
+  EXPECT_THAT(screen->leaguePointText->PlainText(), HasSubstr("-5(-1"));
+  EXPECT_FALSE(screen->regularRewardMark->IsActive());
+}
+
+TEST_F(MatchScreensTest, TheRatingJudgesOneMatchAlone) {
+  SettleNextGame(9, 0);
+  Reopen<MenuMatchResultRating>();
+  SettleNextGame(0, 2);
+  EXPECT_EQ(Reopen<MenuMatchResultRating>()->resultText->Text(), "The fans are very disappointed.");
+}
+
+TEST_F(MatchScreensTest, TheWinSceneCastsNoMorePlayersThanTheClubHas) {
+  SettleNextGame(1, 0);
+  MyTeam().allPlayer.resize(3);
+  const auto screen = Reopen<MenuMatchWin>();
+  std::vector<int> figures;
+  for (const auto& place : screen->animTimeline->charSlot) figures.push_back(place.anchor->ChildCount());
+  EXPECT_THAT(figures, ElementsAre(1, 1, 1, 0));
+}
+
+TEST_F(MatchScreensTest, BackEndsTheFanRaceAndThenTheDialog) {
+  bool wasAnswered = false;
+  OpenModal("modalFan",
+            {.contents = glm::ivec2(3000, 2200), .yesCaption = "Good", .noCallback = [&] { wasAnswered = true; }});
+  const Handle<ModalMenuFan> dialog = ModalMenuFan::Instance;
+  test::RunSeconds(1);
+  EXPECT_FALSE(dialog->msgObject->IsActive());
+  dialog->OnBackEvent();
+  EXPECT_EQ(dialog->likeText->Text(), "3000");
+  EXPECT_TRUE(dialog->msgObject->IsActive());
+  EXPECT_FALSE(wasAnswered);
+  dialog->OnBackEvent();
+  EXPECT_TRUE(wasAnswered);
+}
+
+}  // namespace
+}  // namespace drive::Career
