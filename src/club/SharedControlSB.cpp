@@ -23,6 +23,9 @@ void SharedControlSB::Describe(TypeBuilder<SharedControlSB>& type) {
   type.Methods<&T::InitGame, &T::ResetGround, &T::NextInning, &T::CheckInGameHitEvent, &T::CheckInGameAgain,
                &T::SetPlayballPlayer, &T::MakeAutoPlayState>();
 
+  type.Methods<&T::SetBallPointer, &T::AutoBallSpeedNType, &T::AutoAlignBallPoint, &T::StartAllPlayerIdle,
+               &T::StartPitching, &T::BatterReady, &T::BatterSwing, &T::BatterMissSwing, &T::CatcherCatch>();
+
   type.Methods<&T::MatchEnd, &T::BranchMatchEnd, &T::MatchEndRewardAds, &T::MatchEndShowInter>();
 }
 

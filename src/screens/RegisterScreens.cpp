@@ -2,6 +2,7 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+void RegisterAtBatScreens();
 void RegisterCards();
 void RegisterClubScreens();
 void RegisterCutscenes();
@@ -17,6 +18,7 @@ void RegisterShop();
 
 void RegisterScreens() {
   RegisterCards();
+  RegisterAtBatScreens();
   RegisterClubScreens();
   RegisterCutscenes();
   RegisterBroadcastScreens();

@@ -12,6 +12,8 @@ struct StadiumCues {
   static inline VellAction<> OnChanceSkipped;
   // The pitch has been dealt with: the batter drops his swing.
   static inline VellAction<> OnPitchOver;
+  // Whether the strike zone shows where the pitch is going.
+  static inline VellAction<bool> OnBallPointer;
   // The word for the banner: "ball", "strike", "foul", "out", "4ball", "1hit", "2hit", "3hit" or "homerun".
   static inline VellAction<std::string> OnBanner;
 };

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kThirdBase = 3, kLeavingPiece = 4;
 
-void Light(const std::vector<Handle<Node>>& lamps, int count) {
-  for (const Handle<Node> lamp : lamps) lamp->SetActive(count-- > 0);
-}
-
 }  // namespace
 
 void MenuMatchBroadcast::Describe(TypeBuilder<MenuMatchBroadcast>& type) {
@@ -91,11 +87,11 @@ void MenuMatchBroadcast::SetTopOrBottom(int half) {
   topOrBottom->SetLocalEuler({0, 0, half == PlayState::kBottom ? 180 : 0});
 }
 
-void MenuMatchBroadcast::SetBall(int count) { Light(ballLight, count); }
+void MenuMatchBroadcast::SetBall(int count) { LightLamps(ballLight, count); }
 
-void MenuMatchBroadcast::SetStrike(int count) { Light(strikeLight, count); }
+void MenuMatchBroadcast::SetStrike(int count) { LightLamps(strikeLight, count); }
 
-void MenuMatchBroadcast::SetOut(int count) { Light(outLight, count); }
+void MenuMatchBroadcast::SetOut(int count) { LightLamps(outLight, count); }
 
 bool MenuMatchBroadcast::IsHomeBatting() const { return !ps->IsTopHalf(); }
 

@@ -14,11 +14,15 @@ std::string GameTypeName(GameType type) {
   return IsPlayoff(type) ? Localization::Get("playoffGame") : Localization::Get("regularGame");
 }
 
+void LightLamps(const std::vector<Handle<Node>>& lamps, int count) {
+  for (const Handle<Node> lamp : lamps) lamp->SetActive(count-- > 0);
+}
+
 void ScoreboardMenu::Describe(TypeBuilder<ScoreboardMenu>& type) {
   using T = ScoreboardMenu;
   type.Base<TweenedMenu>();
-  type.Fields<&T::homeName, &T::homeFullName, &T::homeMark, &T::awayName, &T::awayFullName, &T::awayMark>();
-  type.OptionalFields<&T::homeScore, &T::awayScore>();
+  type.Fields<&T::homeName, &T::homeMark, &T::awayName, &T::awayMark>();
+  type.OptionalFields<&T::homeScore, &T::awayScore, &T::homeFullName, &T::awayFullName>();
 }
 
 void ScoreboardMenu::Opening() {

@@ -8,8 +8,10 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 // The localised name of a kind of match; both play-off rounds share one.
 std::string GameTypeName(GameType type);
+// Shows the first `count` of them.
+void LightLamps(const std::vector<Handle<Node>>& lamps, int count);
 
-// A screen that opens with the two clubs of the match and their runs. The runs are optional.
+// A screen that opens with the two clubs of the match and their runs. Runs and full names are optional.
 class ScoreboardMenu : public TweenedMenu {
  public:
   static void Describe(TypeBuilder<ScoreboardMenu>& type);

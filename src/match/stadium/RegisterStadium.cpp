@@ -1,0 +1,19 @@
+#include "engine/reflect/TypeBuilder.h"
+#include "match/stadium/BallController.h"
+#include "match/stadium/LoadStadium.h"
+#include "match/stadium/PlayballPlayerControl.h"
+#include "match/stadium/PlayerEntityControl.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+void RegisterStadium() {
+  Register<LoadStadium>();
+  Register<StadiumWeather>();
+  Register<PlayballPlayerControl>();
+  Register<PlayerEntityControl>();
+  Register<PlayerBasePointer>();
+  Register<BallController>();
+  Register<BallShadow>();
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

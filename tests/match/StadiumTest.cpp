@@ -1,0 +1,275 @@
+#include <map>
+
+#include "core/fsm/FsmEntity.h"
+#include "engine/base/Random.h"
+#include "engine/fsm/StateMachine.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "match/broadcast/BroadcastManager.h"
+#include "match/broadcast/StadiumCues.h"
+#include "match/controls/PitchingControls.h"
+#include "match/stadium/BallController.h"
+#include "match/stadium/PlayballPlayerControl.h"
+#include "match/stadium/PlayerEntityControl.h"
+#include "screens/atbat/AtBatOverlays.h"
+#include "screens/atbat/AtBatPanels.h"
+#include "tests/club/CareerFixture.h"
+#include "tests/drive/Ballplayer.h"
+
+namespace drive::Career {
+namespace {
+
+using enum PlayerSpecialist;
+
+// The real match scene and flow, with the broadcast kept out of it.
+class StadiumTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::Play("career\nenter-town\nmatch friendly\nenter-match");
+    StadiumCues::OnBanner.AddListener(nullptr, [this](std::string word) { ++calls[word]; });
+  }
+
+  static PlayState& Match() { return *PlayState::Instance; }
+  static PlayballPlayerControl& Field() { return *PlayballPlayerControl::Instance; }
+  static bool IsIn(const char* state) { return FsmEntity::ActiveStateName() == state; }
+  static Handle<Collider> Area(const char* tag) { return Scenes::FindWithTag(tag)->GetComponent<Collider>(); }
+
+  // `bases` has a bit for each runner, from first base up.
+  void StepIn(bool userBats, int bases = 0, int order = 0) {
+    Match().ResetGroundData();
+    Match().inningTopBottom.SetValue(userBats == Match().myTeamIsHome ? PlayState::kBottom : PlayState::kTop);
+    Match().ChangeGroundData();
+    Ground& ground = *Match().groundData;
+    ground.SetBatterBoxPlayerUID(ground.BatterAt(order));
+    for (int base = 0; base < 3; ++base) {
+      ground.baseRunnerPlayerUID[base] = bases >> base & 1 ? ground.BatterAt((order + base + 1) % 9) : 0;
+    }
+    Rules::SetPlayballPlayer();
+    FsmEntity::currentFsm->GoToState("atBatEnter");
+    player.RunUntilState(userBats ? "atBatBatting" : "atBatChoosePitch");
+  }
+
+  void Bat(Vec2 miss, float early) {
+    player.CallForPitch();
+    player.FollowPitch(miss, early);
+    player.LetGo();
+  }
+
+  void Pitch(PlayerSpecialist kind, Vec2 aim, float gauge) {
+    MenuPitcherReady::Instance->OnButtonSelectPitching(static_cast<int>(kind) - static_cast<int>(P_fa));
+    player.Aim(aim);
+    player.StopGauge(gauge);
+    player.RunUntilState("atBatThrow");
+  }
+
+  void AwaitVerdict() {
+    player.RunUntil([] { return IsIn("atBatAgain") || IsIn("atBatOver"); }, "the verdict");
+  }
+
+  Ballplayer player{1 / 60.f};
+  std::map<std::string, int> calls;
+};
+
+class ManyAtBatsTest : public StadiumTest, public testing::WithParamInterface<int> {
+ protected:
+  Vec2 Scatter(float reach) {
+    const float x = hand.Range(-reach, reach);
+    return {x, hand.Range(-reach, reach)};
+  }
+
+  void PlayPitch(bool userBats, bool isWild) {
+    if (userBats) {
+      const Vec2 miss = Scatter(isWild ? 90 : 25);
+      Bat(miss, hand.Range(-1.f, 1.f) * (isWild ? 0.2f : 0.08f));
+    } else {
+      const auto kind = static_cast<PlayerSpecialist>(hand.Range(10, 17));
+      const Vec2 aim = isWild ? Vec2(200, 0) : Scatter(50);
+      Pitch(kind, aim, hand.Range(0.5f, 0.8f));
+    }
+    AwaitVerdict();
+  }
+
+  RandomGenerator hand{7};
+};
+
+TEST_P(ManyAtBatsTest, EveryAtBatEndsAndEveryResultOccurs) {
+  constexpr int kAtBats = 240;
+  player = Ballplayer(1.f / GetParam());
+  for (int atBat = 0; atBat < kAtBats; ++atBat) {
+    const bool userBats = atBat % 4 != 0, isWild = atBat % 3 == 0;
+    StepIn(userBats, hand.Range(0, 8), atBat % 9);
+    for (PlayPitch(userBats, isWild); !IsIn("atBatOver"); PlayPitch(userBats, isWild)) {
+      player.RunUntilState(userBats ? "atBatBatting" : "atBatChoosePitch");
+    }
+    if (Match().hitType == PitchResult::kStrike) ++calls["strikeout"];
+    if (Match().hitType == PitchResult::kCaught) ++calls["flyout"];
+  }
+  for (const char* call :
+       {"ball", "strike", "foul", "4ball", "strikeout", "flyout", "1hit", "2hit", "3hit", "homerun"}) {
+    EXPECT_GT(calls[call], 0) << call;
+    RecordProperty(call, calls[call]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, ManyAtBatsTest, testing::Values(60, 20));
+
+TEST_F(StadiumTest, OnlyASwingOnTimeAndOnTargetMeetsTheBall) {
+  const struct {
+    float early;
+    bool isOnTarget, meets;
+  } cases[] = {{0, true, true},     {0.05f, true, true},  {-0.04f, true, true},
+               {0.2f, true, false}, {-0.2f, true, false}, {0, false, false}};
+  for (const auto& swing : cases) {
+    StepIn(true);
+    Field().AlignBallPoint(0.3f, 0.3f);
+    Field().ballType = P_fa;
+    Bat(Vec2(swing.isOnTarget ? 0 : -120), swing.early);
+    player.RunUntil([] { return !IsIn("atBatThrow"); }, "the pitch's end");
+    EXPECT_EQ(IsIn("atBatInPlay"), swing.meets) << swing.early;
+    EXPECT_EQ(Match().strikerCount.Value(), swing.meets ? 0 : 1);
+  }
+}
+
+TEST_F(StadiumTest, EveryKindOfPitchEndsWhereTheUserAimed) {
+  for (const PlayerHandType arm : {PlayerHandType::R, PlayerHandType::L}) {
+    for (const PlayerSpecialist kind : {P_fa, P_ch, P_cu, P_si, P_ri, P_sl, P_sc}) {
+      StepIn(false);
+      Match().GetCurrentPitcher()->stats->type = arm;
+      Pitch(kind, {30, -20}, 0.69f);
+      EXPECT_GT(Field().ballQuality, 0.8f);
+      player.RunUntil([] { return !IsIn("atBatThrow"); }, "the pitch's end");
+      test::RunSeconds(0.2f);
+      EXPECT_LT(glm::distance(Field().ballanchoredPosition, Match().szCenter + Vec2(30, -20)), 6) << EnumName(kind);
+    }
+  }
+}
+
+TEST_F(StadiumTest, AMissedGaugeIsAlwaysHit) {
+  for (const float frames : {144.f, 60.f, 20.f}) {
+    player = Ballplayer(1 / frames);
+    for (const PlayerSpecialist kind : {P_fa, P_cu, P_sl}) {
+      StepIn(false);
+      Pitch(kind, {0, 0}, 0.1f);
+      player.RunUntil([] { return !IsIn("atBatThrow"); }, "the pitch's end");
+      EXPECT_TRUE(IsIn("atBatInPlay")) << frames << " " << EnumName(kind);
+    }
+  }
+}
+
+TEST_F(StadiumTest, ExtraTapsThrowNoSecondPitch) {
+  StepIn(false);
+  MenuPitcherReady::Instance->OnButtonSelectPitching(0);
+  player.Aim({0, 0});
+  player.StopGauge(0.7f);
+  FlowProbe flow({"NEXT"});
+  test::RunSeconds(0.5f);
+  player.StopGauge(0);
+  test::RunSeconds(0.6f);
+  EXPECT_EQ(flow.Take(), "NEXT");
+  test::RunSeconds(2);
+  EXPECT_EQ(flow.Take(), "");
+}
+
+TEST_F(StadiumTest, APitchArrivesHoweverLongTheFrames) {
+  StepIn(true);
+  player = Ballplayer(0.1f);
+  for (const float speed : {12.f, 13.f, 14.f, 15.f}) {
+    Match().strikerCount.SetValue(0);
+    player.RunUntilState("atBatBatting");
+    Field().ballSpeed = speed;
+    player.CallForPitch();
+    AwaitVerdict();
+    player.LetGo();
+  }
+  EXPECT_EQ(calls["ball"] + calls["strike"], 4);
+}
+
+TEST_F(StadiumTest, AFoulEndsThePlayOnceAndPutsTheRunnersBack) {
+  StepIn(true, 0b101);
+  Bat({0, 0}, 0);
+  player.RunUntilState("atBatInPlay");
+  Field().Ball()->OnTriggerEnter(Area("CatcherBox"));
+  EXPECT_FALSE(Field().ballObj->Parent());
+  Field().Ball()->OnTriggerEnter(Area("foul"));
+  Field().Ball()->OnTriggerEnter(Area("homerun"));
+  EXPECT_EQ(Match().hitType, PitchResult::kFoul);
+
+  Bat({0, 0}, 0);
+  EXPECT_EQ(Field().runPlayers.at(0)->baseNumber, 1);
+  EXPECT_EQ(Field().runPlayers.at(1)->baseNumber, 3);
+  player.RunUntilState("atBatInPlay");
+  EXPECT_EQ(Field().runPlayers.at(0)->moveType, PlayerEntityControl::Move::ToBase);
+  EXPECT_EQ(Field().runPlayers.at(1)->baseNumber, 4);
+}
+
+TEST_F(StadiumTest, TheBatterGetsTheNearestBaseWhenTheBallIsFielded) {
+  const struct {
+    float seconds;
+    int bases;
+  } cases[] = {{3.5f, 1}, {5.5f, 2}, {8.5f, 3}, {14, 4}};
+  for (const auto& play : cases) {
+    StepIn(true);
+    for (const auto fielder : Field().defPlayers) fielder->SetEnabled(false);
+    Field().pPlayer->SetEnabled(false);
+    Field().hPlayer->SetSpeed(6);
+    Bat({0, 0}, 0);
+    player.RunUntilState("atBatInPlay");
+    Field().Ball()->isField = true;
+    test::RunSeconds(play.seconds);
+    Field().BallCatchPlay("LF");
+    EXPECT_EQ(BroadcastManager::Instance->battingType, play.bases);
+    EXPECT_EQ(Match().hitID, HitKind::kLeft);
+  }
+}
+
+TEST_F(StadiumTest, APlayEndsWithStationsEmpty) {
+  StepIn(true);
+  Match().groundData->defensePlayerUID = {};
+  Rules::SetPlayballPlayer();
+  test::RunSeconds(1);
+  Bat({0, 0}, 0);
+  AwaitVerdict();
+  EXPECT_THAT(Field().defPlayers, testing::IsEmpty());
+}
+
+TEST_F(StadiumTest, GivingUpWithTheBallInTheAirSkipsNoResultPage) {
+  StepIn(true);
+  Bat({0, 0}, 0);
+  player.RunUntilState("atBatInPlay");
+  Match().myTeamIsNotEnoughPlayerLose = true;
+  FsmEntity::SendEvent("EXIT_LOSEGAME");
+  test::RunSeconds(15);
+  EXPECT_TRUE(IsIn("matchResultTeam"));
+}
+
+TEST_F(StadiumTest, ThePitcherIsOfferedWhatHeMasters) {
+  const struct {
+    std::vector<PlayerSpecialist> specs;
+    std::vector<int> buttons;
+  } cases[] = {{{P_cu}, {2}}, {{}, {1}}, {{None, P_sc, P_fa}, {0, 1, 6}}};
+  StepIn(false);
+  for (const auto& pitcher : cases) {
+    Match().GetCurrentPitcher()->stats->specs = pitcher.specs;
+    MenuPitcherReady::Instance->Opening();
+    std::vector<int> shown;
+    for (int i = 0; i < 7; ++i) {
+      if (MenuPitcherReady::Instance->ballTypeObj[i]->IsActiveSelf()) shown.push_back(i);
+    }
+    EXPECT_EQ(shown, pitcher.buttons);
+  }
+}
+
+TEST_F(StadiumTest, ASecondCallKeepsTheBannerUp) {
+  StepIn(true);
+  StadiumCues::OnBanner.Raise("strike");
+  test::RunSeconds(1);
+  StadiumCues::OnBanner.Raise("out");
+  test::RunSeconds(1);
+  EXPECT_TRUE(MenuGameMessage::Instance->IsOpen());
+  EXPECT_EQ(MenuGameMessage::Instance->selectTab.currentTabNum, 5);
+  test::RunSeconds(0.3f);
+  EXPECT_FALSE(MenuGameMessage::Instance->IsOpen());
+}
+
+}  // namespace
+}  // namespace drive::Career
