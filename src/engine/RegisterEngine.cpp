@@ -9,6 +9,7 @@ void RegisterRender();
 void RegisterPaint();
 void RegisterText();
 void RegisterPhysics();
+void RegisterNavigation();
 void RegisterWidgets();
 void RegisterAudio();
 void RegisterAnimation();
@@ -21,6 +22,7 @@ void RegisterEngine() {
   RegisterPaint();
   RegisterText();
   RegisterPhysics();
+  RegisterNavigation();
   RegisterWidgets();
   RegisterAudio();
   RegisterAnimation();

@@ -5,10 +5,13 @@
 #include "people/PrefAdoptor.h"
 #include "people/SharedControlAD.h"
 #include "people/TycoonStateAD.h"
+#include "people/actions/FieldActionGroup.h"
+#include "people/actions/FieldActionMotions.h"
 #include "people/actions/FieldActionPointManager.h"
 #include "people/actions/FieldActionStatUp.h"
 #include "people/crowd/PeopleEntityControl.h"
-#include "people/crowd/PeopleManager.h"
+#include "people/crowd/PeopleManagerHouse.h"
+#include "people/crowd/StreetPeopleControl.h"
 #include "people/items/HouseBeautyInfo.h"
 
 namespace VellPackage::Tycoon::Adoptor {
@@ -33,6 +36,15 @@ void RegisterCrowd() {
   Register<People>();
   Register<PeopleEntityControl>();
   Register<PeopleManager>();
+  Register<PeopleManagerHouse>();
+  Register<StreetPeopleControl>();
+  Register<FieldActionGroup>();
+  Register<FieldActionColliderLink>();
+  Register<FieldActionAnimatior>();
+  Register<FieldActionBowling>();
+  Register<FieldActionPitching>();
+  Register<FieldActionTHitting>();
+  Register<FieldActionTRunning>();
   Register<FieldActionPoint>();
   Register<FieldActionPointManager>();
   Register<FieldActionStatUp>();

@@ -5,15 +5,31 @@
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/PrefAdoptor.h"
+#include "people/TycoonStateAD.h"
+#include "people/crowd/PeopleEntityControl.h"
+#include "people/crowd/PeopleManager.h"
 
 namespace VellPackage::Tycoon::Adoptor {
 
 void SharedControlAD::Describe(TypeBuilder<SharedControlAD>& type) {
   type.Base<SharedControl>();
-  type.Methods<&SharedControlAD::PeopleToPortalEnd>();
+  using T = SharedControlAD;
+  type.Methods<&T::PeopleToPortalEnd, &T::PauseSelectedPeople, &T::ResumeSelectedPeople>();
 }
 
 void SharedControlAD::PeopleToPortalEnd() { FsmEntity::SendEvent("PORTAL_COMPLETE"); }
+
+void SharedControlAD::PauseSelectedPeople() {
+  if (TycoonStateAD::selectedPeople) TycoonStateAD::selectedPeople->SendEvent("PAUSE");
+}
+
+void SharedControlAD::ResumeSelectedPeople() {
+  if (TycoonStateAD::selectedPeople) TycoonStateAD::selectedPeople->SendEvent("RESUME");
+}
+
+void SharedControlAD::RemoveAllPeopleInHouse(const Ref<HouseVal>& house) {
+  if (PeopleManager::Instance) PeopleManager::Instance->PeopleAllOutFromHouse(house);
+}
 
 int SharedControlAD::GetHouseWeight(const House* house, const Ref<Character>& cha) {
   constexpr float kRestPerIntensity = -0.8f;

@@ -17,8 +17,13 @@ class SharedControlAD : public SharedControl {
 
   // Tells the game flow that everyone has reached the bus.
   static void PeopleToPortalEnd();
+  // Hold the selected walker while the player deals with that person, and let it go on.
+  static void PauseSelectedPeople();
+  static void ResumeSelectedPeople();
   // The ids of all hair styles, those that this shop has unlocked first.
   static std::vector<std::string> MakeHairShopList(const Ref<HouseVal>& houseVal);
+
+  void RemoveAllPeopleInHouse(const Ref<HouseVal>& house) override;
 
   // Makes `Item::shop` a new list, with the locked goods last, and answers it.
   virtual Ref<ItemList> ReloadShopItem();

@@ -4,6 +4,7 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterAtBatScreens();
 void RegisterCards();
+void RegisterCrowdScreens();
 void RegisterClubScreens();
 void RegisterCutscenes();
 void RegisterBroadcastScreens();
@@ -19,6 +20,7 @@ void RegisterShop();
 void RegisterScreens() {
   RegisterCards();
   RegisterAtBatScreens();
+  RegisterCrowdScreens();
   RegisterClubScreens();
   RegisterCutscenes();
   RegisterBroadcastScreens();

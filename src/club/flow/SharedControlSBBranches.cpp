@@ -5,6 +5,7 @@
 #include "club/tables/Stage.h"
 #include "club/town/TrafficControl.h"
 #include "core/fsm/FsmEntity.h"
+#include "people/crowd/PeopleManager.h"
 #include "people/figures/FaceTextureControl.h"
 #include "town/loading/FieldLoader.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -87,7 +88,16 @@ void SharedControlSB::SetBuildMode(bool mode) {
   TycoonState::Instance->isBuildMode.SetValue(mode);
 }
 
-void SharedControlSB::ShowBus() { TrafficControl::ShowBus(); }
+void SharedControlSB::ShowBus() {
+  TrafficControl::ShowBus();
+  PeopleManager::PauseManger();
+  std::vector<Ref<People>> lineUp;
+  for (const int uid : UserData::Instance->MyTeam()->batting) {
+    // An empty place in the order must not be taken for a passer-by.
+    if (const Ref<People> person = uid > 0 ? People::GetPeopleFromCharId(uid) : nullptr) lineUp.push_back(person);
+  }
+  PeopleManager::Instance->PeopleGotoPortalPoint(lineUp);
+}
 
 void SharedControlSB::OutBus() { TrafficControl::OutBus(); }
 

@@ -2,6 +2,7 @@
 
 #include "club/houses/GiftStands.h"
 #include "club/houses/HouseGiftShopInfo.h"
+#include "club/houses/PeopleManagerSwim.h"
 #include "club/houses/TrainingMachManager.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -13,6 +14,7 @@ void RegisterHouses() {
   Register<MarkerGiftStand>();
   Register<FieldActionGiftItemBuy>();
   Register<FieldActionPointGiftShopManager>();
+  Register<PeopleManagerSwim>();
   Register<Training>();
   Register<TrainingMachine>();
   Register<HouseTrainingInfo>();

@@ -16,7 +16,8 @@ void FieldManagerSB::Describe(TypeBuilder<FieldManagerSB>& type) {
   using T = FieldManagerSB;
   type.Base<FieldManager>();
   type.Fields<&T::bgFloorAnchor, &T::topSideAsphalt, &T::bottomSideAsphalt, &T::road, &T::leftBuilding,
-              &T::rightBuilding, &T::asphaltLenghtExtend, &T::asphaltWidthExtend, &T::peopleWanderArea>();
+              &T::rightBuilding, &T::asphaltLenghtExtend, &T::asphaltWidthExtend, &T::peopleWanderArea,
+              &T::townGround>();
 }
 
 void FieldManagerSB::RedrawField() {
@@ -65,6 +66,8 @@ void FieldManagerSB::MakeFieldAligndedCollider() {
   peopleWanderArea->GetNode()->SetWorldPosition({middle.x, 0, middle.y + kAwayFromStreet});
   peopleWanderArea->center = Vec3(0);
   peopleWanderArea->size = {fieldSizeRect.Width() - 0.5f * margin, 0.01f, fieldSizeRect.Height() - 0.75f * margin};
+  townGround->center = {middle.x, 0, middle.y};
+  townGround->size = {fieldSizeRect.Width(), 1, fieldSizeRect.Height()};
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -27,6 +27,8 @@ class FieldManagerSB : public FieldManager {
   // How much longer and wider than the town the ground is.
   float asphaltLenghtExtend = 0, asphaltWidthExtend = 0;
   Handle<BoxCollider> peopleWanderArea;
+  // What people walk on, from fence to fence.
+  Handle<BoxCollider> townGround;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

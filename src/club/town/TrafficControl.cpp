@@ -1,6 +1,7 @@
 #include "club/town/TrafficControl.h"
 
 #include "core/utility/TransformExtension.h"
+#include "core/utility/Utility.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/NodePool.h"
 #include "engine/scene/Time.h"
 #include "people/SharedControlAD.h"
+#include "people/crowd/PeopleManager.h"
+#include "people/crowd/StreetPeopleControl.h"
 #include "town/camera/FieldCamControl.h"
 #include "ui/motion/TransformUpdatables.h"
 
@@ -19,7 +22,7 @@ constexpr int kBusLane = 0;
 int AnyIndexOf(const auto& list) { return Random::Range(0, static_cast<int>(list.size())); }
 
 Handle<Node> SpawnAnyOf(const std::vector<Handle<Node>>& templates, Handle<Node> parent) {
-  return NodePool::Require("people")->Spawn(templates.at(AnyIndexOf(templates)), parent);
+  return NodePool::Require(PeopleManager::kPool)->Spawn(templates.at(AnyIndexOf(templates)), parent);
 }
 
 }  // namespace
@@ -43,6 +46,17 @@ void TrafficControl::OnUpdate(float, float, float currentTime, float) {
     nextCarUpdateTime = currentTime + Random::Range(carIntervalRangeStart, carIntervalRangeEnd);
     SpawnCar();
   }
+  if (currentTime > nextPeopleUpdateTime) {
+    nextPeopleUpdateTime = currentTime + Random::Range(peopleIntervalRangeStart, peopleIntervalRangeEnd);
+    SpawnStreetPeople();
+  }
+}
+
+void TrafficControl::SpawnStreetPeople() {
+  const int from = AnyIndexOf(streetPeoplePoint);
+  const auto walker = SpawnAnyOf(peoplePrefab, peopleAnchor)->GetComponent<StreetPeopleControl>();
+  walker->Place(Utility::RandomPos(streetPeoplePoint.at(from)));
+  walker->MoveTo(Utility::RandomPos(streetPeoplePoint.at(1 - from)));
 }
 
 void TrafficControl::SpawnCar() {
@@ -77,7 +91,9 @@ void TrafficControl::OutBus() {
   FieldCamControl::Instance->pinchZoom->SetFOV(kUsualFov, true);
 }
 
-void TrafficControl::BusArrive() { SharedControlAD::PeopleToPortalEnd(); }
+void TrafficControl::BusArrive() {
+  if (PeopleManager::Instance->ToPortalPeopleCount() <= 0) SharedControlAD::PeopleToPortalEnd();
+}
 
 void TrafficBus::Describe(TypeBuilder<TrafficBus>& type) {
   type.Base<Component>();

@@ -12,7 +12,7 @@ namespace VellPackage {
 
 void TouchHandler::Describe(TypeBuilder<TouchHandler>& type) {
   type.Base<Component>();
-  type.Fields<&TouchHandler::touchOverUI, &TouchHandler::touchExceptTag>();
+  type.Fields<&TouchHandler::touchOverUI, &TouchHandler::touchExceptTag, &TouchHandler::dragThroughTag>();
 }
 
 void TouchHandler::OnStart() { uiCamera = MarkerUICamera::cam; }
@@ -26,7 +26,8 @@ void TouchHandler::Update() {
 void TouchHandler::BeginTouch() {
   const std::vector<Handle<Node>> hits = PointerRouter::HitTestAll(Input::PointerPosition());
   const auto isExcepted = [this](Handle<Node> hit) { return !touchExceptTag.empty() && hit->Tag() == touchExceptTag; };
-  touchStart = hits.empty() || (touchOverUI && std::ranges::none_of(hits, isExcepted));
+  const auto letsPass = [this](Handle<Node> hit) { return !dragThroughTag.empty() && hit->Tag() == dragThroughTag; };
+  touchStart = std::ranges::all_of(hits, letsPass) || (touchOverUI && std::ranges::none_of(hits, isExcepted));
   if (!touchStart) return;
   objTouchStart = hits.empty();
   touchStartPos = TouchPosition();

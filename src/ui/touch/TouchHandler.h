@@ -24,6 +24,7 @@ class TouchHandler : public Component {
 
   bool touchOverUI = false;
   std::string touchExceptTag;  // Touches that begin on a widget with this tag are always ignored.
+  std::string dragThroughTag;  // Widgets with this tag keep their taps, but let a drag pass.
 
  protected:
   void OnCreated() override { Instance = this; }

@@ -1,0 +1,12 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
+
+void RegisterNavigation() {
+  Register<NavAgent>();
+  Register<NavSurface>();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/frame/UpdatableBehaviour.h"
+
+namespace engine {
+class Animator;
+class NavAgent;
+}  // namespace engine
+
+namespace VellPackage::Tycoon::Adoptor {
+
+// What all walkers share: a figure that an agent moves, whose legs follow its pace.
+class WalkingFigure : public UpdatableBehaviour {
+ public:
+  static void Describe(TypeBuilder<WalkingFigure>& type);
+
+  // A jump, which counts as no step.
+  void Place(Vec3 position);
+
+  Handle<NavAgent> agent;
+  Handle<Animator> anim;
+  // From `speed` to the animator's "Speed".
+  float speedScale = 0;
+  // With less than this left to go, a figure that stands still has arrived.
+  float arriveMinDist = 0;
+
+ protected:
+  void DoOnDisable() override;
+
+  void WalkTo(Vec3 position);
+  // Once a frame.
+  void MeasureSpeed(float deltaTime);
+  // Also true where a path that cannot be completed ends.
+  bool HasArrived() const;
+
+  Vec3 oldPos{0};
+
+ private:
+  // Smoothed, and exactly 0 at rest: the distance of a sixtieth of a second, times that time.
+  float speed = 0;
+  float moveStartTime = 0;
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor

@@ -1,0 +1,155 @@
+#include "screens/crowd/FollowSlots.h"
+
+#include "club/SharedControlSB.h"
+#include "club/career/UserData.h"
+#include "club/sponsors/MediaTables.h"
+#include "core/audio/Audio.h"
+#include "core/fsm/FsmEntity.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "people/TycoonStateAD.h"
+#include "people/actions/FieldActionStatUp.h"
+#include "people/crowd/PeopleEntityControl.h"
+#include "screens/crowd/MenuPeopleFollow.h"
+#include "ui/menu/CanvasPoint.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+void FollowSlot::Describe(TypeBuilder<FollowSlot>& type) {
+  type.Base<UpdatableBehaviour>();
+  type.Fields<&FollowSlot::menu, &FollowSlot::msgTrans>();
+}
+
+FollowSlot::FollowSlot() {
+  onUpdate = false;
+  onLateUpdate = true;
+}
+
+bool FollowSlot::MaySelect() { return TutorialManager::Instance()->GetFlag("disablePeopleSelect") < 1; }
+
+void FollowSlot::Greet(int genderType) { Audio::PlayOneShot(genderType == Appearance::kMale ? "selectM" : "selectF"); }
+
+Handle<PeopleEntityControl> FollowSlot::Walker() const { return followTarget->GetComponent<PeopleEntityControl>(); }
+
+void FollowSlot::Follow(Handle<Node> target) {
+  followTarget = target;
+  FollowSlot::OnLateUpdate(0, 0, 0, 0);
+}
+
+void FollowSlot::OnLateUpdate(float, float, float, float) {
+  constexpr Vec3 kHead(0, 1.5f, 0);
+  constexpr float kLiftScale = -10000, kHeightInLifts = 4;
+  Node& marker = *GetNode();
+  if (!followTarget || !followTarget->IsActive()) return marker.Destroy();
+  const Camera& camera = *Camera::Main();
+  marker.SetAnchoredPosition(CanvasPointOf(followTarget->WorldPosition() + kHead));
+  const float lift = kLiftScale / (camera.fieldOfView * camera.GetNode()->LocalPosition().z) * menu->imgPosOffset;
+  msgTrans->SetLocalPosition({0, lift, 0});
+  marker.SetSizeDelta({marker.SizeDelta().x, kHeightInLifts * lift});
+}
+
+void UIPlayerFollowSlot::Describe(TypeBuilder<UIPlayerFollowSlot>& type) {
+  using T = UIPlayerFollowSlot;
+  type.Base<FollowSlot>();
+  type.Fields<&T::conditionImg, &T::effectMark, &T::effectText, &T::effectMarkStartY, &T::effectMarkEndY>();
+  type.Methods<&T::OnButtonSelect>();
+}
+
+void UIPlayerFollowSlot::Init(Ref<Player> shown, Handle<Node> target) {
+  player = std::move(shown);
+  Follow(target);
+  tween.Kill();
+  tween2.Kill();
+  ShowCondition();
+  FieldActionStatUp::OnFieldActionStatUpRaise.AddListener(this, &UIPlayerFollowSlot::StatUpEffect);
+}
+
+void UIPlayerFollowSlot::DoOnDisable() { FieldActionStatUp::OnFieldActionStatUpRaise.RemoveListenersOf(this); }
+
+void UIPlayerFollowSlot::ShowCondition() {
+  conditionImg.Select(PlayerStats::GetConditionIndex(player->stats->currentCondition));
+}
+
+void UIPlayerFollowSlot::OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                                      float currentRealTime) {
+  FollowSlot::OnLateUpdate(deltaTime, smoothDeltaTime, currentTime, currentRealTime);
+  ShowCondition();
+}
+
+void UIPlayerFollowSlot::StatUpEffect(Ref<Character> character, EffectOptionTable table) {
+  constexpr float kLetterWidth = 15, kMargins = 55, kSeconds = 1;
+  if (character->uid != player->uid) return;
+  const std::string text = table.ToString(EffectOption::kIconUp, " ", 0, 1);
+  if (text.empty()) return;
+  tween.Kill();
+  tween2.Kill();
+  effectMark->SetActive(true);
+  effectText->SetText(text);
+  const auto letters = static_cast<float>(table.ToString(EffectOption::kStarsUp, " ", 0, 1).size());
+  effectMark->SetSizeDelta({kLetterWidth * letters + kMargins, effectMark->SizeDelta().y});
+  effectMark->SetLocalPosition({0, effectMarkStartY, 0});
+  const Handle<CanvasGroup> group = effectMark->GetComponent<CanvasGroup>();
+  group->alpha = 1;
+  tween = Tween::LocalMoveY(effectMark, effectMarkEndY, kSeconds)
+              .OnComplete(Bind(this, &UIPlayerFollowSlot::OnMarkAnimEnd));
+  tween2 =
+      Tween::Value(group, 1.f, 0.f, kSeconds, [group](float alpha) { group->alpha = alpha; }).SetEase(Ease::InExpo);
+}
+
+void UIPlayerFollowSlot::OnButtonSelect() {
+  if (!MaySelect()) return;
+  Greet(player->appearance->genderType);
+  TycoonStateAD::selectedPeople = Walker();
+  TycoonStateAD::SetSelectedPlayer(player);
+  FsmEntity::SendEvent("SELECT_PEOPLE");
+}
+
+void UIRecruitFollowSlot::Describe(TypeBuilder<UIRecruitFollowSlot>& type) {
+  type.Base<FollowSlot>();
+  type.Field<&UIRecruitFollowSlot::iBalloon>();
+  type.Methods<&UIRecruitFollowSlot::OnButtonSelect>();
+}
+
+void UIRecruitFollowSlot::Init(Ref<People> person, Handle<Node> target) {
+  constexpr Color kFormerPlayerColor = Color::FromHex(0xFFE14D);
+  people = std::move(person);
+  Follow(target);
+  for (const Handle<Image> image : iBalloon)
+    image->SetColor(people->charUID == People::kRecruit ? Color::White() : kFormerPlayerColor);
+}
+
+void UIRecruitFollowSlot::OnButtonSelect() {
+  if (!MaySelect()) return;
+  const int uid = people->uid;
+  SharedControlSB::PeopleRecruit(people, Walker());
+  if (const Ref<Player> offer = UserData::Instance->peopleEntryPlayer.GetOr(uid)) Greet(offer->appearance->genderType);
+  GetNode()->Destroy();
+}
+
+void UISpecFollowSlot::Describe(TypeBuilder<UISpecFollowSlot>& type) {
+  type.Base<FollowSlot>();
+  type.Field<&UISpecFollowSlot::reqIcon>();
+  type.Methods<&UISpecFollowSlot::OnButtonSelect>();
+}
+
+void UISpecFollowSlot::Init(Ref<People> person, Handle<Node> target) {
+  people = std::move(person);
+  Follow(target);
+  const PeopleWant& request = *PeopleWant::list.at(people->reqID - 1);
+  reqIcon->SetSprite(request.icon);
+  reqIcon->SetColor(request.iconColor);
+}
+
+void UISpecFollowSlot::OnButtonSelect() {
+  if (!MaySelect()) return;
+  Greet(people->genderType);
+  TycoonStateAD::selectedPeople = Walker();
+  selectedSlot = this;
+  FsmEntity::SendEvent("REQ_PEOPLE");
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

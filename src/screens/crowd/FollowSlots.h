@@ -1,0 +1,101 @@
+#pragma once
+
+#include "club/roster/Player.h"
+#include "core/frame/UpdatableBehaviour.h"
+#include "engine/tween/Tween.h"
+#include "people/crowd/People.h"
+#include "ui/widgets/ImageSelect.h"
+
+namespace engine {
+class RichLabel;
+}
+
+namespace VellPackage::Tycoon::Adoptor {
+class PeopleEntityControl;
+}
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+class MenuPeopleFollow;
+
+// A marker that stays over a walker's head, and is tall enough for a tap on the figure to hit it too.
+class FollowSlot : public UpdatableBehaviour {
+ public:
+  static void Describe(TypeBuilder<FollowSlot>& type);
+
+  FollowSlot();
+  void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
+
+  Handle<MenuPeopleFollow> menu;
+  // The icon or balloon.
+  Handle<Node> msgTrans;
+  Handle<Node> followTarget;
+
+ protected:
+  // A tutorial can forbid it.
+  static bool MaySelect();
+  static void Greet(int genderType);
+
+  void Follow(Handle<Node> target);
+  Handle<PeopleEntityControl> Walker() const;
+};
+
+// Shows a player's condition, and what they have just gained.
+class UIPlayerFollowSlot : public FollowSlot {
+ public:
+  static void Describe(TypeBuilder<UIPlayerFollowSlot>& type);
+
+  void Init(Ref<Player> shown, Handle<Node> target);
+  void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
+  void StatUpEffect(Ref<Character> character, EffectOptionTable table);
+  void OnMarkAnimEnd() { effectMark->SetActive(false); }
+  void OnButtonSelect();
+
+  ImageSelect conditionImg;
+  // Has a canvas group.
+  Handle<Node> effectMark;
+  Handle<RichLabel> effectText;
+  float effectMarkStartY = 0, effectMarkEndY = 0;
+
+ protected:
+  void DoOnDisable() override;
+
+ private:
+  void ShowCondition();
+
+  Ref<Player> player;
+  Tween tween, tween2;
+};
+
+// The balloon of someone who could be signed: white for a newcomer, yellow for a former player.
+class UIRecruitFollowSlot : public FollowSlot {
+ public:
+  static void Describe(TypeBuilder<UIRecruitFollowSlot>& type);
+
+  void Init(Ref<People> person, Handle<Node> target);
+  void OnButtonSelect();
+
+  std::vector<Handle<Image>> iBalloon;
+
+ private:
+  Ref<People> people;
+};
+
+// The mark of a visitor with a request.
+class UISpecFollowSlot : public FollowSlot {
+ public:
+  static void Describe(TypeBuilder<UISpecFollowSlot>& type);
+
+  // The one tapped last.
+  static inline Handle<UISpecFollowSlot> selectedSlot;
+
+  void Init(Ref<People> person, Handle<Node> target);
+  void OnButtonSelect();
+
+  Handle<Image> reqIcon;
+
+ private:
+  Ref<People> people;
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+
+#include "core/frame/UpdatableBehaviour.h"
+#include "engine/scene/Layers.h"
+#include "engine/widgets/PointerEvents.h"
+#include "people/actions/FieldActionGroup.h"
+#include "town/field/HouseVal.h"
+#include "ui/menu/Menu.h"
+#include "ui/tabs/TabKinds.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+// Lets the player tap where the selected walker shall go: a house, an action point or group, or a spot of the floor.
+class UIPlayerMoveToPosition : public UpdatableBehaviour, public IPointerHandler, public IDragHandler {
+ public:
+  static void Describe(TypeBuilder<UIPlayerMoveToPosition>& type);
+
+  UIPlayerMoveToPosition();
+  // Marks the room's action points.
+  void Init();
+  void OnBeginDrag(const PointerEvent& event) override { dragStartPos = event.position; }
+  void OnPointerClick(const PointerEvent& event) override;
+  void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
+
+  void TouchPoint(Vec2 screenPosition);
+  void TouchOnHouse(const Ref<HouseVal>& house);
+  void TouchOnFieldActionGroup(Handle<FieldActionGroup> group);
+  void TouchOnFieldActionPoint(Handle<FieldActionPoint> point);
+  void TouchOnFloor(Vec3 position);
+  void CantGo();
+  void OnButtonGo();
+
+  LayerMask layerMask;
+  // By Mark. They are meshes, which move out of the canvas into the world.
+  TabSelectValue positionMark;
+  Handle<Node> selectedPlayerMarker;
+  Handle<Node> actionPointPrefab, actionPointMarkAnchor;
+  // 0 while nothing is chosen, then 1.
+  TabSelectValue goButtonState;
+
+ protected:
+  void OnCreated() override;
+  void DoOnEnable() override;
+  void DoOnDisable() override { ClearChoice(); }
+
+ private:
+  enum Mark { kNoMark = -1, kFloorMark, kHouseMark, kLongHouseMark, kPointMark };
+
+  void ClearChoice();
+  Handle<Node> ShowChoice(Mark mark, Vec3 position);
+  void ShowPointChoice(const Node& place, const Node& markerAnchor);
+  void AddPointMarker(const Node& markerAnchor);
+  // Answers the event for the walker's machine.
+  std::string SendToPoint(PeopleEntityControl& walker, FieldActionPoint& point);
+
+  // At most one of the four is chosen.
+  Ref<HouseVal> selectedHouse;
+  Handle<FieldActionPoint> selectedActionPoint;
+  Handle<FieldActionGroup> selectedActionGroup;
+  std::optional<Vec3> selectedPos;
+
+  std::optional<Vec2> dragStartPos;
+  Handle<Node> selectedPlayer;
+  std::vector<Vec3> markerPos;
+  std::vector<Handle<Node>> markerRect;
+};
+
+// The screen around the picker.
+class MenuPlayerMoveToPosition : public MenuImmediatly<MenuPlayerMoveToPosition> {
+ public:
+  static void Describe(TypeBuilder<MenuPlayerMoveToPosition>& type);
+
+  void OnButtonMove() {}
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
