@@ -3,6 +3,7 @@
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/TycoonStateAD.h"
+#include "screens/building/FieldMenus.h"
 #include "screens/hud/alarms/UIAlarmBadge.h"
 #include "screens/rewards/MenuReward.h"
 #include "ui/menu/MenuManager.h"
@@ -72,7 +73,7 @@ void MenuBottom::OnButtonArbeit() { FsmEntity::SendEvent("ARBEIT"); }
 
 void MenuBottom::OnButtonBuild() {
   if (IsLearningToBuild()) TutorialManager::Instance()->NextTutorial();
-  // BUILD
+  MenuFieldHouseFollow::Instance->OnButtonBuildHouse();
 }
 
 void MenuBottom::OnButtonBuildCancel() {
