@@ -6,10 +6,12 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterCareer();
+void RegisterGameServices();
 void RegisterClubTown();
 
 void RegisterClub() {
   RegisterCareer();
+  RegisterGameServices();
   RegisterClubTown();
   RegisterHouses();
   RegisterSponsors();

@@ -12,7 +12,7 @@ void SharedControlSB::Describe(TypeBuilder<SharedControlSB>& type) {
                &T::MakePlayerPeopleFromTeam, &T::MakeFriendlyGameList>();
 
   type.Methods<&T::BranchTeamInfoSetuped, &T::CheckReturnVisit, &T::CheckNewSeason, &T::BranchSceneIsMainField,
-               &T::SetBuildMode, &T::ShowBus, &T::OutBus, &T::PrepareFaceIcon, &T::OpenTip>();
+               &T::SetBuildMode, &T::ShowBus, &T::OutBus, &T::PrepareFaceIcon, &T::OpenTip, &T::LoadLeaderboardRank>();
   type.Methods<&T::ModalWelcome, &T::ModalNewSeason, &T::ModalRetrySeason, &T::ModalEventSuddenMatch, &T::ModalEventAD,
                &T::ModalEventSNS, &T::ModelEventForcedRetirement, &T::ModalEventReview,
                &T::ModalNoticePeakStatePlayer>();

@@ -14,6 +14,8 @@ void RegisterResults();
 void RegisterSeason();
 void RegisterBuilding();
 void RegisterHud();
+void RegisterOptions();
+void RegisterStart();
 void RegisterRewards();
 void RegisterShop();
 
@@ -30,6 +32,8 @@ void RegisterScreens() {
   RegisterSeason();
   RegisterBuilding();
   RegisterHud();
+  RegisterOptions();
+  RegisterStart();
   RegisterRewards();
   RegisterShop();
   // One line for each folder.

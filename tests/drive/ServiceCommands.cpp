@@ -24,7 +24,7 @@ void SetLanguage(const Arguments& arguments) {
 
 const CommandSet kCommands = {
     {"language NAME", "switches to english or korean", SetLanguage},
-    {"service NAME FAULT", "makes store, adverts, analytics, country or network ok, fail, doubled or late",
+    {"service NAME FAULT", "makes store, adverts, analytics, country, games or network ok, fail, doubled or late",
      SetServiceFault, false},
 };
 

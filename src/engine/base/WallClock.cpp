@@ -22,6 +22,13 @@ DateTime SystemNow() {
 
 DateTime WallClock::Now() { return stoppedAt ? *stoppedAt : SystemNow(); }
 
+DateTime WallClock::ToUniversal(DateTime local) {
+  const std::time_t seconds = (local.ticks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+  std::tm zone{};
+  localtime_r(&seconds, &zone);
+  return local.AddSeconds(-zone.tm_gmtoff);
+}
+
 void WallClock::Set(DateTime now) { stoppedAt = now; }
 
 void WallClock::Advance(TimeSpan span) { Set(Now() + span); }

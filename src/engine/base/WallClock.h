@@ -10,6 +10,8 @@ class WallClock {
   // In the user's time zone.
   static DateTime Now();
 
+  // The same moment in universal time.
+  static DateTime ToUniversal(DateTime local);
   // Stops the clock at `now`; from then on only `Set` and `Advance` move it.
   static void Set(DateTime now);
   static void Advance(TimeSpan span);

@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/services/local/LocalCatalog.h"
+#include "engine/services/local/SavedGameDialog.h"
 #include "engine/services/local/ServiceDialog.h"
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 void RegisterServices() {
   Register<ServiceDialog>();
   Register<AdvertDialog>();
+  Register<SavedGameDialog>();
   Register<LocalCatalog>();
 }
 

@@ -49,7 +49,7 @@ void MenuBG::Describe(TypeBuilder<MenuBG>& type) {
 }
 
 void MenuBG::Opening() {
-  // COVER1
+  FieldCamControl::UpdateCoverBG(true);
   MenuImmediatly::Opening();
 }
 
@@ -58,9 +58,7 @@ void MenuBG::StateChange(int menuState) {
   bgImag->SetColor(bgColor.at(menuState));
 }
 
-void MenuBG::OnDisabled() {
-  // COVER0
-}
+void MenuBG::OnDisabled() { FieldCamControl::UpdateCoverBG(false); }
 
 void ModalPauseTick::OnMenuOpening() {
   isTickPaused = TimeTickControl::Instance && !TimeTickControl::Instance->IsPaused();

@@ -19,7 +19,7 @@ class LocalService : public Object {
  public:
   static constexpr float kLateSeconds = 20;
 
-  // By the service's name: "store", "adverts", "analytics", "country", "network".
+  // By the service's name: "store", "adverts", "analytics", "country", "games", "network".
   static void SetFault(const std::string& service, ServiceFault fault);
   static ServiceFault FaultOf(const std::string& service);
 

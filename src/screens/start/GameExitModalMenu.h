@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/menu/MenuWithTween.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+// What the back key opens when nothing else takes it. The game is paused while it shows.
+class GameExitModalMenu : public MenuWithTween<GameExitModalMenu> {
+ public:
+  static void Describe(TypeBuilder<GameExitModalMenu>& type);
+
+  void Opening() override;
+  void OnButtonExit();
+  void OnButtonResume() { CloseMenu(); }
+  void OnButtonMoreGame();
+
+  Handle<Node> moreGames;  // Hidden while the settings give no address.
+
+ private:
+  void OnDisabled() override;
+
+  bool isPausing_ = false;
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "club/career/SaveSlotData.h"
+#include "club/career/UserData.h"
+#include "club/services/GameServiceManager.h"
+#include "core/save/FileManager.h"
+#include "engine/services/Device.h"
+#include "engine/services/local/LocalCloud.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/UserFolders.h"
+#include "tests/support/TestGame.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+class GameServicesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::BootGame("start");
+    test::Play("career\nenter-town\ntap gpg\ntap signIn\ntap confirmSignIn\nuntil signOut");
+  }
+
+  static std::map<std::string, Bytes> Files() {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolders::Data())) {
+      files[entry.path().filename()] = Disk::Current().Read(entry.path()).value_or(Bytes());
+    }
+    return files;
+  }
+
+  static std::optional<bool> Report(int64_t score) {
+    std::optional<bool> answer;
+    GameServiceManager::Instance->ReportScore(score, "boardFans", [&](bool success) { answer = success; });
+    test::RunFrames(3);
+    return answer;
+  }
+};
+
+TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
+  test::Play("save");
+  const Ref<UserData> career = UserData::Instance;
+  const Bytes whole = FileManager::ToByteArray(career);
+  const Bytes bodies[] = {{},
+                          {'j', 'u', 'n', 'k'},
+                          Bytes(whole.begin(), whole.begin() + whole.size() / 2),
+                          FileManager::ToByteArray(SaveSlotData::Instance),
+                          FileManager::ToByteArray(MakeRef<UserData>())};
+  for (const Bytes& body : bodies) {
+    ASSERT_TRUE(LocalCloud::Write({"save1", "bad", {}}, body));
+    const auto before = Files();
+    test::Play(R"(tap cloudLoad
+                  tap yesButton
+                  tap savedGame
+                  until "could not be loaded"
+                  until-absent "could not be loaded"
+                  until-state gameServices 1)");
+    EXPECT_EQ(UserData::Instance, career);
+    EXPECT_TRUE(FileManager::ToByteArray(career) == whole);
+    EXPECT_TRUE(Files() == before);
+  }
+}
+
+TEST_F(GameServicesTest, ANameNeverSteersAPath) {
+  test::Play("save");
+  const Bytes career = Files().at("userData.bytes");
+  const Bytes body{1, 2, 3};
+  for (const char* name : {"userData.bytes", "../userData", "/no/such/folder", "a=b\nname.9=c"}) {
+    ASSERT_TRUE(LocalCloud::Write({name, "", {}}, body)) << name;
+    EXPECT_EQ(LocalCloud::Read(name), body) << name;
+    LocalCloud::Remove(name);
+    EXPECT_TRUE(LocalCloud::List().empty()) << name;
+  }
+  EXPECT_TRUE(Files().at("userData.bytes") == career);
+}
+
+TEST_F(GameServicesTest, OnlyABetterScoreGoesOutUntilTheNextSignIn) {
+  EXPECT_EQ(Report(50), true);
+  EXPECT_EQ(Report(50), false);
+  test::Play("tap signOut");
+  EXPECT_EQ(Report(60), false);
+  test::Play("tap signIn\ntap confirmSignIn\nuntil signOut");
+  EXPECT_EQ(Report(40), true);
+  test::Play("tap leaderboards\nuntil \"#1   50\"");
+}
+
+TEST_F(GameServicesTest, ALostSignInIsNoticedAndKept) {
+  EXPECT_EQ(GameServiceManager::StoredLogin(), LoginChoice::SignedIn);
+  test::Play("service games fail\nuntil signIn 2");
+  EXPECT_EQ(GameServiceManager::StoredLogin(), LoginChoice::SignedOut);
+}
+
+TEST(LanguageOptionTest, ASystemLanguageThatIsNotShippedShowsEnglish) {
+  Device::SetUserLocale({"fr", "fr"});
+  test::BootGame("start");
+  test::Play("career\nenter-town\ntap option\nuntil \"Options\"\nexpect \"English\"");
+}
+
+}  // namespace
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
