@@ -1,4 +1,5 @@
 #include "core/local/Localization.h"
+#include "core/settings/PrefStandard.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/services/local/LocalService.h"
 #include "tests/drive/Command.h"
@@ -18,6 +19,7 @@ void SetServiceFault(const Arguments& arguments) {
 }
 
 void SetLanguage(const Arguments& arguments) {
+  VellPackage::PrefStandard::Instance->language = arguments.Text(0);
   VellPackage::Localization::SetLanguage(arguments.Text(0));
   if (VellPackage::Localization::Language() != arguments.Text(0)) throw Error("the text table has no such language");
 }

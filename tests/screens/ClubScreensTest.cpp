@@ -3,6 +3,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
 #include "screens/club/MenuTeamInfo.h"
+#include "screens/club/recruit/MenuInstanceRecruit.h"
 #include "tests/drive/Career.h"
 #include "tests/support/TestGame.h"
 
@@ -58,6 +59,19 @@ TEST_F(ClubScreensTest, AHireNeedsRoomAndOnlyAFreeAgentsIsSavedAtOnce) {
 
   test::Play("mark\ntap recruitPrefab\ntap hireHidden\nuntil \"no room\"\nexpect-change gems = 0");
   EXPECT_EQ(MyTeam().allPlayer.size(), 12u);
+}
+
+TEST_F(ClubScreensTest, AFormerPlayerWhoIsKeptForLaterBecomesACandidateOnce) {
+  UserData& career = *UserData::Instance;
+  career.entryPlayer.clear();
+  test::Play("retire 1\nmeet-recruit former\nwait 0.3");
+  const Ref<Player> veteran = career.retiredPlayers.at(0);
+  EXPECT_TRUE(Modifies("tap hold"));
+  MenuInstanceRecruit::Instance->OnButtonHold();
+  test::Play("until-state town");
+  EXPECT_THAT(career.entryPlayer, testing::ElementsAre(veteran));
+  EXPECT_TRUE(career.retiredPlayers.empty());
+  EXPECT_TRUE(career.peopleEntryPlayer.empty());
 }
 
 }  // namespace
