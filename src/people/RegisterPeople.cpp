@@ -53,6 +53,7 @@ void RegisterCrowd() {
 }  // namespace
 
 void RegisterFigures();
+void RegisterItemLists();
 
 void RegisterPeople() {
   Register<Appearance>();
@@ -66,6 +67,7 @@ void RegisterPeople() {
   DataReader::AddNameKind("colour group",
                           [](const std::string& key) { return ColorModel::Instance->FindGroup(key) != nullptr; });
   RegisterItems();
+  RegisterItemLists();
   RegisterCrowd();
   RegisterFigures();
 }

@@ -17,6 +17,8 @@ void RegisterHud();
 void RegisterOptions();
 void RegisterStart();
 void RegisterRewards();
+void RegisterOutfitting();
+void RegisterPlayers();
 void RegisterShop();
 
 void RegisterScreens() {
@@ -35,6 +37,8 @@ void RegisterScreens() {
   RegisterOptions();
   RegisterStart();
   RegisterRewards();
+  RegisterOutfitting();
+  RegisterPlayers();
   RegisterShop();
   // One line for each folder.
 }

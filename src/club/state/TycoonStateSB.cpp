@@ -1,6 +1,13 @@
 #include "club/state/TycoonStateSB.h"
 
+#include "people/shop/ItemUse.h"
+
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+void RedrawLineUps() { TycoonStateSB::Instance->OnTeamEntryChange.Raise(); }
+
+}  // namespace
 
 void TycoonStateSB::Init() {
   TycoonStateAD::Init();
@@ -8,6 +15,7 @@ void TycoonStateSB::Init() {
   currentDragSlot = nullptr;
   retirementPlayer = nullptr;
   messageEntry.clear();
+  OnItemUsed.AddListener(&RedrawLineUps);
 }
 
 void TycoonStateSB::NewMessage(MessageEntry msg) {

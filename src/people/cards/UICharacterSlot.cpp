@@ -91,7 +91,7 @@ void UICharacterSlot::OnPlayerEquipmentChange(Ref<Character> changed) {
   UpdateLook();
 }
 
-void UICharacterSlot::OnButtonChangeMode() {
+void UICharacterSlot::ToggleOutfit() {
   const bool inOwnClothes = TycoonStateAD::outfitState.Value() == PlayerEntityOutfit::kOwnClothes;
   TycoonStateAD::outfitState.SetValue(inOwnClothes ? PlayerEntityOutfit::kUniform : PlayerEntityOutfit::kOwnClothes);
 }

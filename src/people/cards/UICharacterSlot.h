@@ -25,6 +25,9 @@ class UICharacterSlot : public Component {
  public:
   static void Describe(TypeBuilder<UICharacterSlot>& type);
 
+  // Switches every card between own clothes and the uniform.
+  static void ToggleOutfit();
+
   const Ref<Character>& Cha() const { return cha; }
 
   // A card that is shown already keeps its figure as it is, unless `reInit` is set.
@@ -34,7 +37,7 @@ class UICharacterSlot : public Component {
   virtual void OnStateUpdate(Ref<Character> /*changed*/) {}
   // `num` is a dress mode of PlayerEntityOutfit.
   void UpdateModel(int num);
-  void OnButtonChangeMode();
+  void OnButtonChangeMode() { ToggleOutfit(); }
 
   bool disableAndRemoveCache = false;  // Forgets the character when it is disabled.
   Handle<TextureImage> faceIconImg;
