@@ -15,6 +15,7 @@ void UIMessage::Describe(TypeBuilder<UIMessage>& type) {
   using T = UIMessage;
   type.Base<UpdatableBehaviour>();
   type.Fields<&T::contents, &T::messageText, &T::lineYInterval, &T::lineSkipTime, &T::contentsObj>();
+  type.Methods<&T::OnLocalize>();
 }
 
 void UIMessage::DoOnEnable() {

@@ -26,6 +26,7 @@ class UIMessage : public UpdatableBehaviour {
   Handle<Node> contentsObj;  // Hidden while there is no news.
 
  private:
+  void OnLocalize() { UpdateMessage(); }
   void DoOnEnable() override;
   void DoOnDisable() override;
 

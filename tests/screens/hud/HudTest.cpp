@@ -8,10 +8,12 @@
 #include "screens/hud/MenuBottom.h"
 #include "screens/hud/UIMessage.h"
 #include "screens/hud/alarms/UIAlarmBadge.h"
+#include "tests/drive/FlowProbe.h"
 #include "tests/support/TestGame.h"
 #include "town/PrefTycoon.h"
 #include "town/clock/TimeTickControl.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
@@ -56,6 +58,21 @@ TEST_F(HudTest, TheCoinTipExplainsAWaitingSponsorOffer) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     MenuManager::Instance->OpenObject("tipCoin");
     test::Play("wait 0.3\nexpect \"Sign a sponsor\"\ntap gotIt\nwait 0.3");
+  }
+}
+
+TEST_F(HudTest, ATutorialCanSwitchOffAllButBuildingAndJobs) {
+  test::Play("flag showTour 0");
+  ASSERT_TRUE(TutorialManager::Instance()->CheckAndStartTutorial("showTour"));
+  TutorialManager::Instance()->SetFlag("disableBottomMenu", 1);
+  TutorialManager::Instance()->SetFlag("disableSideMenu", 1);
+  drive::FlowProbe flow({"BUILD_MODE", "ARBEIT", "SEASON_INFO", "REWARD", "CLUB", "OPTION", "GPG"});
+  const std::pair<const char*, const char*> cases[] = {{"build", "BUILD_MODE"}, {"jobs", "ARBEIT"}, {"season", ""},
+                                                       {"reward", ""},          {"attendance", ""}, {"club", ""},
+                                                       {"option", ""},          {"gpg", ""}};
+  for (const auto& [button, event] : cases) {
+    MenuManager::Instance->ClickNamedButton(button);
+    EXPECT_EQ(flow.Take(), event) << button;
   }
 }
 
