@@ -2,6 +2,7 @@
 
 #include "club/match/PlayState.h"
 #include "core/fsm/FsmEntity.h"
+#include "engine/base/Random.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -108,7 +109,19 @@ void SkipToChance(const Arguments& arguments) {
   }
 }
 
+void LoadBases(const Arguments&) {
+  PlayState& play = *PlayState::Instance;
+  const auto after = [&](int n) {
+    return play.groundData->BatterAt((play.CurrentHitOrder() + n) % TeamVal::kBatterCount);
+  };
+  play.groundData->SetBaseRunnerPlayerUID({after(8), after(7), after(6)});
+  Field().PutAllPlayer();
+}
+
 const CommandSet kCommands = {
+    {"load-bases", "puts a runner on every base", LoadBases},
+    {"reseed N", "starts the random numbers anew, so that what follows does not depend on what went before",
+     [](const Arguments& arguments) { Random::Seed(arguments.Int(0)); }},
     {"enter-match", "loads the match that `match` has set up, past the line-up and the bus",
      [](const Arguments&) {
        FsmEntity::currentFsm->GoToState("matchLoad");

@@ -25,7 +25,8 @@ using enum PlayerSpecialist;
 class StadiumTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::Play("career\nenter-town\nmatch friendly\nenter-match");
+    test::BootGame("start");
+    test::Play("career\nmatch friendly\nenter-match");
     StadiumCues::OnBanner.AddListener(nullptr, [this](std::string word) { ++calls[word]; });
   }
 
@@ -77,6 +78,11 @@ class ManyAtBatsTest : public StadiumTest, public testing::WithParamInterface<in
     return {x, hand.Range(-reach, reach)};
   }
 
+  // Long hits and walks are rare for beginners.
+  static void TrainClub() {
+    for (const Ref<Player>& member : MyTeam().allPlayer) member->stats->powLevel = member->stats->ctrLevel = 200;
+  }
+
   void PlayPitch(bool userBats, bool isWild) {
     if (userBats) {
       const Vec2 miss = Scatter(isWild ? 90 : 25);
@@ -84,7 +90,7 @@ class ManyAtBatsTest : public StadiumTest, public testing::WithParamInterface<in
     } else {
       const auto kind = static_cast<PlayerSpecialist>(hand.Range(10, 17));
       const Vec2 aim = isWild ? Vec2(200, 0) : Scatter(50);
-      Pitch(kind, aim, hand.Range(0.5f, 0.8f));
+      Pitch(kind, aim, isWild ? 0.68f : hand.Range(0.5f, 0.8f));
     }
     AwaitVerdict();
   }
@@ -96,8 +102,9 @@ TEST_P(ManyAtBatsTest, EveryAtBatEndsAndEveryResultOccurs) {
   constexpr int kAtBats = 240;
   player = Ballplayer(1.f / GetParam());
   for (int atBat = 0; atBat < kAtBats; ++atBat) {
-    const bool userBats = atBat % 4 != 0, isWild = atBat % 3 == 0;
-    StepIn(userBats, hand.Range(0, 8), atBat % 9);
+    const bool userBats = atBat % 3 != 0, isWild = atBat % 2 == 0;
+    if (atBat == kAtBats / 3) TrainClub();
+    StepIn(userBats, hand.Range(0, 8), atBat / 3 % 9);
     for (PlayPitch(userBats, isWild); !IsIn("atBatOver"); PlayPitch(userBats, isWild)) {
       player.RunUntilState(userBats ? "atBatBatting" : "atBatChoosePitch");
     }
@@ -154,6 +161,33 @@ TEST_F(StadiumTest, AMissedGaugeIsAlwaysHit) {
       EXPECT_TRUE(IsIn("atBatInPlay")) << frames << " " << EnumName(kind);
     }
   }
+}
+
+TEST_F(StadiumTest, TheCatcherReadsThePitchAndTheEdgeIsAStrike) {
+  const float side = Field().GetStrikeWidth() / 2;
+  const struct {
+    PlayerSpecialist kind;
+    Vec2 end;
+    int cell;
+    bool isStrike;
+  } cases[] = {{P_fa, {0, 0}, 4, true},    {P_fa, {-side, 0.3f}, 0, true}, {P_fa, {side + 0.01f, -0.3f}, 8, false},
+               {P_ri, {0, 0.1f}, 1, true}, {P_cu, {0, 0}, 7, true},        {P_ch, {0, 0.5f}, 1, false}};
+  for (const auto& pitch : cases) {
+    Field().ballType = pitch.kind;
+    Field().AlignBallPoint(pitch.end.x, pitch.end.y);
+    EXPECT_EQ(Field().GetTypeBallCatch(), pitch.cell);
+    EXPECT_EQ(Field().CheckStrike(), pitch.isStrike) << pitch.cell;
+  }
+}
+
+TEST_F(StadiumTest, FiveMissedPassesThrowAPitchOfNoQuality) {
+  StepIn(false);
+  Field().ballQuality = 1;
+  MenuPitcherReady::Instance->OnButtonSelectPitching(2);
+  player.Aim({0, 0});
+  player.RunUntilState("atBatThrow");
+  EXPECT_EQ(Field().ballQuality, 0);
+  EXPECT_FLOAT_EQ(Field().ballSpeed, 9.5f);
 }
 
 TEST_F(StadiumTest, ExtraTapsThrowNoSecondPitch) {

@@ -6,7 +6,7 @@
 #include "core/utility/TransformExtension.h"
 #include "engine/base/Random.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Templates.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Time.h"
 #include "match/stadium/PlayballPlayerControl.h"
 
@@ -99,11 +99,16 @@ void BallController::OnTriggerEnter(Handle<Collider> other) {
   if (area == "foul") field->BallFoul();
 }
 
-void BallShadow::LateUpdate() {
-  const Handle<Node> ball = PlayballPlayerControl::Instance->ballObj;
-  const bool isLoose = ball && !ball->Parent();
-  GetNode()->SetLocalScale(Vec3(isLoose ? 1 : 0));
-  if (isLoose) GetNode()->SetWorldPosition(ball->WorldPosition() * Vec3(1, 0, 1));
+void BallMarker::Describe(TypeBuilder<BallMarker>& type) {
+  type.Base<Component>();
+  type.Field<&BallMarker::isShadow>();
+}
+
+void BallMarker::LateUpdate() {
+  const Handle<BallController> ball = PlayballPlayerControl::Instance->Ball();
+  const bool isBatted = ball && ball->GetComponent<RigidBody>()->useGravity;
+  GetNode()->SetLocalScale(Vec3(isBatted ? 1 : 0));
+  if (isBatted) GetNode()->SetWorldPosition(ball->GetNode()->WorldPosition() * Vec3(1, isShadow ? 0 : 1, 1));
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -47,8 +47,13 @@ class BallController : public UpdatableBehaviour, public ContactListener {
   Handle<Node> myTF;
 };
 
-// Keeps its node on the ground under the ball, so that the ball's height can be read.
-class BallShadow : public Component {
+// Makes a batted ball easier to follow: its node goes with the ball, or as a shadow along the ground below it.
+class BallMarker : public Component {
+ public:
+  static void Describe(TypeBuilder<BallMarker>& type);
+
+  bool isShadow = false;
+
  private:
   void LateUpdate() override;
 };

@@ -13,7 +13,7 @@ void RegisterStadium() {
   Register<PlayerEntityControl>();
   Register<PlayerBasePointer>();
   Register<BallController>();
-  Register<BallShadow>();
+  Register<BallMarker>();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
