@@ -10,8 +10,9 @@
 namespace VellPackage::Tycoon::Adoptor {
 
 void ShowLock(const Item& row, Image& picture, Node& lockMark) {
+  constexpr float kSilhouetteAlpha = 0.3f;
   const bool isLocked = SharedControl::IsLocked({row.unlockCond});
-  picture.color = isLocked ? Color::Black() : Color::White();
+  picture.color = isLocked ? Color::Black().WithAlpha(kSilhouetteAlpha) : Color::White();
   lockMark.SetActive(isLocked);
 }
 
