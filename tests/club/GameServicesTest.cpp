@@ -9,6 +9,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "tests/support/TestGame.h"
+#include "ui/transition/PauseGame.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
@@ -37,7 +38,8 @@ class GameServicesTest : public testing::Test {
 };
 
 TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
-  test::Play("save");
+  PauseGame::Pause();  // Else the walkers go on changing the career.
+  test::Play("wait 0.1\nsave");
   const Ref<UserData> career = UserData::Instance;
   const Bytes whole = FileManager::ToByteArray(career);
   const Bytes bodies[] = {{},
