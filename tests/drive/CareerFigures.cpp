@@ -6,6 +6,8 @@
 #include "engine/base/Strings.h"
 #include "tests/drive/Career.h"
 #include "tests/drive/Command.h"
+#include "tests/drive/Crowd.h"
+#include "tests/drive/Session.h"
 #include "town/PrefTycoon.h"
 
 namespace drive::Career {
@@ -49,6 +51,7 @@ Figures ReadFigures() {
       {"items", 0},
   };
   for (const Ref<HouseVal>& house : career.field->houseDatas) ++figures["house:" + house->houseID];
+  figures.merge(CountCrowd());
   for (const FlagEntity& flag : career.flagEntity) figures["flag:" + flag.key] = flag.value;
   for (const Ref<ItemVal>& item : *career.inventory) {
     figures["items"] += item->quantity;
@@ -64,17 +67,26 @@ int64_t FigureOf(const Figures& figures, const std::string& name) {
   throw Error("there is no figure " + name + "; `figures` lists them");
 }
 
-void Compare(int64_t value, const Arguments& arguments) {
+bool Holds(int64_t value, const Arguments& arguments) {
   const int64_t wanted = arguments.Int(2);
   const std::map<std::string, bool> holds = {{"=", value == wanted},  {"!=", value != wanted}, {"<", value < wanted},
                                              {"<=", value <= wanted}, {">", value > wanted},   {">=", value >= wanted}};
   if (!holds.contains(arguments.Text(1))) throw Error("compare with =, !=, <, <=, > or >=");
-  if (!holds.at(arguments.Text(1))) throw Error(Format("it is {0}", value));
+  return holds.at(arguments.Text(1));
+}
+
+void Compare(int64_t value, const Arguments& arguments) {
+  if (!Holds(value, arguments)) throw Error(Format("it is {0}", value));
 }
 
 Figures marked;
 
 void ExpectFigure(const Arguments& arguments) { Compare(FigureOf(ReadFigures(), arguments.Text(0)), arguments); }
+
+void AwaitFigure(const Arguments& arguments) {
+  Session::RunUntil([&] { return Holds(FigureOf(ReadFigures(), arguments.Text(0)), arguments); }, arguments.Float(3));
+  ExpectFigure(arguments);
+}
 
 void ExpectChange(const Arguments& arguments) {
   if (marked.empty()) throw Error("`mark` must come first");
@@ -88,6 +100,7 @@ void PrintFigures(const Arguments&) {
 const CommandSet kCommands = {
     {"figures", "prints the career's figures", PrintFigures},
     {"expect-figure NAME OP N", "checks a figure: expect-figure coins >= 500", ExpectFigure},
+    {"until-figure NAME OP N SECONDS", "lets frames run until that holds", AwaitFigure},
     {"mark", "remembers the figures", [](const Arguments&) { marked = ReadFigures(); }},
     {"expect-change NAME OP N", "checks how a figure has changed since `mark`", ExpectChange},
 };

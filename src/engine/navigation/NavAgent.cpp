@@ -41,7 +41,7 @@ void NavAgent::Plan() {
   const NavMesh& mesh = surface->Mesh();
   Node& node = *GetNode();
   path_ = mesh.FindPath(node.WorldPosition(), destination_.value_or(node.WorldPosition()));
-  if (!path_.corners.empty()) node.SetWorldPosition(mesh.OnFloor(path_.corners.front()));
+  if (!path_.corners.empty()) node.SetWorldPosition(path_.corners.front());
   position_ = node.WorldPosition();
   meshVersion_ = surface->Version();
 }

@@ -153,6 +153,7 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
   int count = 0;
   query_->findStraightPath(&from.x, &end.x, corridor.data(), length, &corners[0].x, nullptr, nullptr, &count,
                            kMostCorners);
+  for (int i = 0; i < count; ++i) corners[i] = OnFloor(corners[i]);
   return {reaches ? PathStatus::Complete : PathStatus::Partial, {corners.begin(), corners.begin() + count}};
 }
 

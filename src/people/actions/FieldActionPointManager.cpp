@@ -33,6 +33,12 @@ void FieldActionPointManager::AllOwnerRelease() {
   }
 }
 
+void FieldActionPointManager::ReleaseAllOf(int peopleUID) {
+  for (const Handle<FieldActionPoint> point : list) {
+    if (point && point->ownedPeople == peopleUID) point->Release();
+  }
+}
+
 int FieldActionPointManager::GetAvailableRandomActionUID(const Ref<People>& p, bool writeOwnedMark) {
   SharedControlAD& rules = *SharedControlAD::Instance;
   const int condition =

@@ -20,6 +20,7 @@ class FieldActionPointManager : public Component {
   // Empty for an unknown uid.
   Handle<FieldActionPoint> GetFieldActionPoint(int uid) const;
   void AllOwnerRelease();
+  void ReleaseAllOf(int peopleUID);
 
   // A weighted choice among the free points but the person's last; 0 when there is none. `writeOwnedMark` takes it.
   virtual int GetAvailableRandomActionUID(const Ref<People>& p, bool writeOwnedMark);

@@ -412,7 +412,13 @@ std::string PeopleManager::PickIdleEvent() {
 }
 
 void PeopleManager::SelectDestinationAction(Handle<PeopleEntityControl> people) {
-  people->SendEvent(people->people->destinationID > 0 ? "DEST_ACTION" : PickIdleEvent());
+  constexpr float kAtTheDoor = 2;
+  const int destination = people->people->destinationID;
+  if (destination <= 0) return people->SendEvent(PickIdleEvent());
+  const bool hasMoved =
+      Field::Instance->GetHouseVal(destination) &&
+      glm::distance(GetDestPos(people->people, destination), people->GetNode()->WorldPosition()) > kAtTheDoor;
+  people->SendEvent(hasMoved ? "DEST_HAS_MOVED" : "DEST_ACTION");
 }
 
 void PeopleManager::PeopleToDestAction(Handle<PeopleEntityControl> people) {

@@ -14,7 +14,6 @@
 #include "people/actions/FieldActionStatUp.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "screens/crowd/MenuPeopleFollow.h"
-#include "ui/menu/CanvasPoint.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -22,11 +21,6 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 void FollowSlot::Describe(TypeBuilder<FollowSlot>& type) {
   type.Base<UpdatableBehaviour>();
   type.Fields<&FollowSlot::menu, &FollowSlot::msgTrans>();
-}
-
-FollowSlot::FollowSlot() {
-  onUpdate = false;
-  onLateUpdate = true;
 }
 
 bool FollowSlot::MaySelect() { return TutorialManager::Instance()->GetFlag("disablePeopleSelect") < 1; }
@@ -37,16 +31,16 @@ Handle<PeopleEntityControl> FollowSlot::Walker() const { return followTarget->Ge
 
 void FollowSlot::Follow(Handle<Node> target) {
   followTarget = target;
-  FollowSlot::OnLateUpdate(0, 0, 0, 0);
+  OnLateUpdate(0, 0, 0, 0);
 }
 
-void FollowSlot::OnLateUpdate(float, float, float, float) {
+void FollowSlot::PlaceMarkers() {
   constexpr Vec3 kHead(0, 1.5f, 0);
   constexpr float kLiftScale = -10000, kHeightInLifts = 4;
   Node& marker = *GetNode();
   if (!followTarget || !followTarget->IsActive()) return marker.Destroy();
-  const Camera& camera = *Camera::Main();
-  marker.SetAnchoredPosition(CanvasPointOf(followTarget->WorldPosition() + kHead));
+  const Camera& camera = *mainCam;
+  marker.SetAnchoredPosition(ToCanvas(camera, followTarget->WorldPosition() + kHead));
   const float lift = kLiftScale / (camera.fieldOfView * camera.GetNode()->LocalPosition().z) * menu->imgPosOffset;
   msgTrans->SetLocalPosition({0, lift, 0});
   marker.SetSizeDelta({marker.SizeDelta().x, kHeightInLifts * lift});
@@ -64,20 +58,14 @@ void UIPlayerFollowSlot::Init(Ref<Player> shown, Handle<Node> target) {
   Follow(target);
   tween.Kill();
   tween2.Kill();
-  ShowCondition();
   FieldActionStatUp::OnFieldActionStatUpRaise.AddListener(this, &UIPlayerFollowSlot::StatUpEffect);
 }
 
 void UIPlayerFollowSlot::DoOnDisable() { FieldActionStatUp::OnFieldActionStatUpRaise.RemoveListenersOf(this); }
 
-void UIPlayerFollowSlot::ShowCondition() {
+void UIPlayerFollowSlot::PlaceMarkers() {
+  FollowSlot::PlaceMarkers();
   conditionImg.Select(PlayerStats::GetConditionIndex(player->stats->currentCondition));
-}
-
-void UIPlayerFollowSlot::OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
-                                      float currentRealTime) {
-  FollowSlot::OnLateUpdate(deltaTime, smoothDeltaTime, currentTime, currentRealTime);
-  ShowCondition();
 }
 
 void UIPlayerFollowSlot::StatUpEffect(Ref<Character> character, EffectOptionTable table) {

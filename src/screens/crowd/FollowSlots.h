@@ -1,9 +1,9 @@
 #pragma once
 
 #include "club/roster/Player.h"
-#include "core/frame/UpdatableBehaviour.h"
 #include "engine/tween/Tween.h"
 #include "people/crowd/People.h"
+#include "screens/building/WorldOverlay.h"
 #include "ui/widgets/ImageSelect.h"
 
 namespace engine {
@@ -19,12 +19,9 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 class MenuPeopleFollow;
 
 // A marker that stays over a walker's head, and is tall enough for a tap on the figure to hit it too.
-class FollowSlot : public UpdatableBehaviour {
+class FollowSlot : public WorldOverlay {
  public:
   static void Describe(TypeBuilder<FollowSlot>& type);
-
-  FollowSlot();
-  void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
 
   Handle<MenuPeopleFollow> menu;
   // The icon or balloon.
@@ -36,6 +33,7 @@ class FollowSlot : public UpdatableBehaviour {
   static bool MaySelect();
   static void Greet(int genderType);
 
+  void PlaceMarkers() override;
   void Follow(Handle<Node> target);
   Handle<PeopleEntityControl> Walker() const;
 };
@@ -46,7 +44,6 @@ class UIPlayerFollowSlot : public FollowSlot {
   static void Describe(TypeBuilder<UIPlayerFollowSlot>& type);
 
   void Init(Ref<Player> shown, Handle<Node> target);
-  void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
   void StatUpEffect(Ref<Character> character, EffectOptionTable table);
   void OnMarkAnimEnd() { effectMark->SetActive(false); }
   void OnButtonSelect();
@@ -59,10 +56,9 @@ class UIPlayerFollowSlot : public FollowSlot {
 
  protected:
   void DoOnDisable() override;
+  void PlaceMarkers() override;
 
  private:
-  void ShowCondition();
-
   Ref<Player> player;
   Tween tween, tween2;
 };

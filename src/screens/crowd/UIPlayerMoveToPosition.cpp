@@ -10,10 +10,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "people/TycoonStateAD.h"
+#include "people/actions/FieldActionPointManager.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "people/crowd/PeopleManager.h"
 #include "town/view/FieldManager.h"
-#include "ui/menu/CanvasPoint.h"
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -33,11 +33,6 @@ void UIPlayerMoveToPosition::Describe(TypeBuilder<UIPlayerMoveToPosition>& type)
   type.Fields<&T::layerMask, &T::positionMark, &T::selectedPlayerMarker, &T::actionPointPrefab,
               &T::actionPointMarkAnchor, &T::goButtonState>();
   type.Methods<&T::OnButtonGo>();
-}
-
-UIPlayerMoveToPosition::UIPlayerMoveToPosition() {
-  onUpdate = false;
-  onLateUpdate = true;
 }
 
 void UIPlayerMoveToPosition::OnCreated() {
@@ -74,11 +69,11 @@ void UIPlayerMoveToPosition::AddPointMarker(const Node& markerAnchor) {
   markerRect.back()->SetActive(true);
 }
 
-void UIPlayerMoveToPosition::OnLateUpdate(float, float, float, float) {
+void UIPlayerMoveToPosition::PlaceMarkers() {
   constexpr Vec3 kOverhead(0, 2, 0);
   if (selectedPlayer)
-    selectedPlayerMarker->SetAnchoredPosition(CanvasPointOf(selectedPlayer->WorldPosition() + kOverhead));
-  for (size_t i = 0; i < markerRect.size(); ++i) markerRect[i]->SetAnchoredPosition(CanvasPointOf(markerPos[i]));
+    selectedPlayerMarker->SetAnchoredPosition(ToCanvas(*mainCam, selectedPlayer->WorldPosition() + kOverhead));
+  Place(markerRect, markerPos);
 }
 
 void UIPlayerMoveToPosition::OnPointerClick(const PointerEvent& event) {
@@ -153,6 +148,8 @@ void UIPlayerMoveToPosition::CantGo() {
 void UIPlayerMoveToPosition::OnButtonGo() {
   PeopleEntityControl& walker = *TycoonStateAD::selectedPeople;
   std::string order = "MOVE";
+  // A point that was kept for this walker by an earlier order would never come free.
+  if (const auto points = FieldActionPointManager::Instance()) points->ReleaseAllOf(walker.people->uid);
   if (selectedActionGroup) selectedActionPoint = selectedActionGroup->GetPoint();
   if (selectedHouse) {
     walker.people->destinationID = selectedHouse->uid;

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "core/frame/UpdatableBehaviour.h"
 #include "engine/scene/Layers.h"
 #include "engine/widgets/PointerEvents.h"
 #include "people/actions/FieldActionGroup.h"
+#include "screens/building/WorldOverlay.h"
 #include "town/field/HouseVal.h"
 #include "ui/menu/Menu.h"
 #include "ui/tabs/TabKinds.h"
@@ -13,16 +13,14 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 // Lets the player tap where the selected walker shall go: a house, an action point or group, or a spot of the floor.
-class UIPlayerMoveToPosition : public UpdatableBehaviour, public IPointerHandler, public IDragHandler {
+class UIPlayerMoveToPosition : public WorldOverlay, public IPointerHandler, public IDragHandler {
  public:
   static void Describe(TypeBuilder<UIPlayerMoveToPosition>& type);
 
-  UIPlayerMoveToPosition();
   // Marks the room's action points.
   void Init();
   void OnBeginDrag(const PointerEvent& event) override { dragStartPos = event.position; }
   void OnPointerClick(const PointerEvent& event) override;
-  void OnLateUpdate(float deltaTime, float smoothDeltaTime, float currentTime, float currentRealTime) override;
 
   void TouchPoint(Vec2 screenPosition);
   void TouchOnHouse(const Ref<HouseVal>& house);
@@ -41,6 +39,7 @@ class UIPlayerMoveToPosition : public UpdatableBehaviour, public IPointerHandler
   TabSelectValue goButtonState;
 
  protected:
+  void PlaceMarkers() override;
   void OnCreated() override;
   void DoOnEnable() override;
   void DoOnDisable() override { ClearChoice(); }

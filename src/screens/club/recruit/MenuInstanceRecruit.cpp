@@ -6,7 +6,6 @@
 #include "core/local/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
-#include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
@@ -25,10 +24,6 @@ Ref<Player> OfferedPlayer() {
   return walker && walker->people ? UserData::Instance->peopleEntryPlayer.GetOr(walker->people->uid) : nullptr;
 }
 
-void TellWalker(const std::string& event) {
-  if (TycoonStateAD::selectedPeople) TycoonStateAD::selectedPeople->fsm->SendEvent(event);
-}
-
 }  // namespace
 
 void MenuInstanceRecruit::Describe(TypeBuilder<MenuInstanceRecruit>& type) {
@@ -43,14 +38,14 @@ void MenuInstanceRecruit::Opening() {
   isDecisionEnd = false;
   Init(OfferedPlayer());
   holdsWalker = true;
-  TellWalker("PAUSE");
+  SharedControlAD::PauseSelectedPeople();
 }
 
 // A scene also enables and disables its menus without opening them.
 void MenuInstanceRecruit::OnDisabled() {
   if (!std::exchange(holdsWalker, false)) return;
   PauseGame::Resume();
-  TellWalker("RESUME");
+  SharedControlAD::ResumeSelectedPeople();
 }
 
 void MenuInstanceRecruit::Init(Ref<Player> offered) {
