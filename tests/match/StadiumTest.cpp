@@ -101,6 +101,7 @@ class ManyAtBatsTest : public StadiumTest, public testing::WithParamInterface<in
 TEST_P(ManyAtBatsTest, EveryAtBatEndsAndEveryResultOccurs) {
   constexpr int kAtBats = 240;
   player = Ballplayer(1.f / GetParam());
+  Random::Seed(1);
   for (int atBat = 0; atBat < kAtBats; ++atBat) {
     const bool userBats = atBat % 3 != 0, isWild = atBat % 2 == 0;
     if (atBat == kAtBats / 3) TrainClub();
