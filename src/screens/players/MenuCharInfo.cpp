@@ -47,6 +47,7 @@ void RosterView::Step(int direction) {
 
 void MenuCharInfo::Describe(TypeBuilder<MenuCharInfo>& type) {
   type.Base<RosterView>();
+  type.OptionalFields<&MenuCharInfo::hobbyText, &MenuCharInfo::specialListText, &MenuCharInfo::playtimeText>();
   type.Methods<&MenuCharInfo::BranchListMode, &MenuCharInfo::BranchDetailMode>();
 }
 

@@ -64,6 +64,9 @@ class MenuCharInfo : public MenuOf<MenuCharInfo, RosterView> {
   static void BranchListMode();
   static void BranchDetailMode();
   static void SwitchList(int form);
+
+  // For a template that wants them; the card writes these texts.
+  Handle<Label> hobbyText, specialListText, playtimeText;
 };
 
 // The page around the views, with their tabs.
