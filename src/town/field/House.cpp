@@ -44,8 +44,8 @@ void House::Describe(TypeBuilder<House>& type) {
   type.Base<ModelList<House>>();
   type.Field<&T::nameCode>().Names("text");
   type.Field<&T::descCode>().Names("text");
-  type.Fields<&T::isDirectBuildable, &T::houseAreaType, &T::interiorSceneName, &T::InteriorEventName,
-              &T::showcaseSprite>();
+  type.Fields<&T::isDirectBuildable, &T::houseAreaType, &T::InteriorEventName, &T::showcaseSprite>();
+  type.Field<&T::interiorSceneName>().Names("scene");
   type.OptionalFields<&T::exteriorPrefab>();
   type.Fields<&T::effectOption, &T::effectInterval, &T::facilitySlot, &T::mainColor, &T::grade, &T::playerCapacity,
               &T::peopleCapacity, &T::buildCost, &T::upgradedHouse, &T::unlockCond, &T::sideHouseBonusEffect,
