@@ -28,12 +28,14 @@ Vec2 AimAt(const Word& word) {
 
 void TapTarget(const Arguments& arguments) { Tap(AimAt(arguments.words[0]), arguments.Float(1, 0)); }
 
-// For a stretch of play whose screens depend on luck.
+// For a stretch of play whose screens depend on luck. It is not over while an advert covers them.
 void TapUntil(const Arguments& arguments) {
   constexpr float kSecondsPerLook = 0.5f;
   constexpr int kMostLooks = 2000;
   const auto isFree = [](const Word& word) { return Target(word).FindTouchPoint().has_value(); };
-  const auto hasArrived = [&] { return VellPackage::FsmEntity::ActiveStateName() == arguments.Text(0); };
+  const auto hasArrived = [&] {
+    return VellPackage::FsmEntity::ActiveStateName() == arguments.Text(0) && !isFree({"Interstitial/cover"});
+  };
   for (int looks = 0; !Session::RunUntil(hasArrived, kSecondsPerLook); ++looks) {
     if (looks == kMostLooks) throw Error("the flow stays in '" + VellPackage::FsmEntity::ActiveStateName() + "'");
     const auto choice = std::find_if(arguments.words.begin() + 1, arguments.words.end(), isFree);
