@@ -11,6 +11,8 @@ void RegisterBroadcastScreens();
 void RegisterComparison();
 void RegisterMatchDay();
 void RegisterResults();
+void RegisterTrainingScreens();
+void RegisterGiftShop();
 void RegisterSeason();
 void RegisterBuilding();
 void RegisterHud();
@@ -31,6 +33,8 @@ void RegisterScreens() {
   RegisterComparison();
   RegisterMatchDay();
   RegisterResults();
+  RegisterTrainingScreens();
+  RegisterGiftShop();
   RegisterSeason();
   RegisterBuilding();
   RegisterHud();

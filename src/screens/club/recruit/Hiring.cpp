@@ -2,7 +2,6 @@
 
 #include "club/SharedControlSB.h"
 #include "club/state/TycoonStateSB.h"
-#include "economy/Wallet.h"
 #include "screens/club/ClubScreens.h"
 #include "ui/toast/Toast.h"
 
@@ -11,12 +10,6 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 bool Hiring::CheckRoom() {
   if (SharedControlSB::Instance->RemainPlayerForRecruit() > 0) return true;
   ToastRefusal("notEnoughLivingRoom");
-  return false;
-}
-
-bool Hiring::Pay(const Cost& price) {
-  if (Wallet::Instance->ConsumeCredit({price})) return true;
-  Wallet::Instance->PopCreditShopModal({price});
   return false;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "club/roster/Player.h"
-#include "economy/Cost.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
-// The steps that hiring from the hub and hiring in town share. The first two tell the user when they answer no.
+// The steps that hiring from the hub and hiring in town share.
 namespace Hiring {
 
+// Tells the user when it answers no.
 bool CheckRoom();
-bool Pay(const Cost& price);
 // Posts the news and marks the career modified.
 void Announce(const Player& player);
 

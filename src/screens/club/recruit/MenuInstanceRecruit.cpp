@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "people/crowd/PeopleEntityControl.h"
+#include "screens/Paying.h"
 #include "screens/cards/Ability.h"
 #include "screens/club/ClubScreens.h"
 #include "screens/club/recruit/Hiring.h"
@@ -59,7 +60,7 @@ void MenuInstanceRecruit::Init(Ref<Player> offered) {
 
 void MenuInstanceRecruit::OnButtonRecruit() {
   if (isDecisionEnd) return OnButtonClose();
-  if (!Hiring::CheckRoom() || !Hiring::Pay(hireCost)) return;
+  if (!Hiring::CheckRoom() || !Pay(hireCost)) return;
   isDecisionEnd = true;
   SharedControlSB::RecruitPeopleFromField();
   anim->SetEnabled(true);

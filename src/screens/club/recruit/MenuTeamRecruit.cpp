@@ -8,6 +8,7 @@
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "screens/Paying.h"
 #include "screens/club/ClubScreens.h"
 #include "screens/club/MenuTeamInfo.h"
 #include "screens/club/recruit/Hiring.h"
@@ -125,11 +126,7 @@ void MenuTeamRecruit::OnButtonHire() {
   const bool isFreeAgent = IsFreeAgent(currentSelected);
   const Cost price =
       isFreeAgent ? PrefSoftBall::Instance->hiddenPlayerHireCost : SharedControlSB::GetRecruitCost(currentSelected);
-  if (TutorialManager::Instance()->IsInTutorial()) {
-    Wallet::Instance->ConsumeCredit({price});
-  } else if (!Hiring::Pay(price)) {
-    return;
-  }
+  if (!PayOrWaiveInTutorial(price)) return;
 
   const Ref<Player> player = TakeSelected();
   SharedControlSB::HireNewPlayer(player);
