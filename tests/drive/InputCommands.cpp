@@ -43,12 +43,6 @@ void TapUntil(const Arguments& arguments) {
   }
 }
 
-void TapIfItComes(const Arguments& arguments) {
-  constexpr float kSeconds = 0.5f;
-  const Target target(arguments.words[0]);
-  if (Session::RunUntil([&] { return target.IsVisible(); }, kSeconds)) Tap(AimAt(arguments.words[0]));
-}
-
 void DragTarget(const Arguments& arguments) {
   constexpr float kUsualSeconds = 0.5f;
   const Vec2 from = AimAt(arguments.words[0]);
@@ -68,7 +62,6 @@ void Type(const Arguments& arguments) {
 
 const CommandSet kCommands = {
     {"tap TARGET [SECONDS]", "touches it, and holds it for so long", TapTarget},
-    {"tap-if TARGET", "taps it if it appears within half a second, as an advert may", TapIfItComes},
     {"tap-until STATE TARGET...", "keeps tapping the first of these that is there, until the flow is in that state",
      TapUntil},
     {"drag TARGET TARGET [SECONDS]", "drags from one to the other", DragTarget},
