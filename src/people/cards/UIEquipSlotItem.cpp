@@ -42,8 +42,10 @@ Ref<ItemVal> UIEquipSlotItem::PreviewPiece() const {
 
 void UIEquipSlotItem::OnButtonSelect() {
   if (!ItemVal::IsValid(itemVal)) return;
-  if (PreviewPiece()) {
-    PlayerShowcaseEntityOutfit::tempApperance = nullptr;
+  Ref<Appearance>& preview = PlayerShowcaseEntityOutfit::tempApperance;
+  const bool previewsSecondAccessory = preview && preview->acc02 && itemVal->Const()->type == ItemType::Accessory;
+  if (PreviewPiece() || previewsSecondAccessory) {
+    preview = nullptr;
     TycoonStateAD::OnItemEquipmentChangeToPlayer.Raise(cha);
   }
   TycoonStateAD::OnEquipSlotSelected.Raise();
