@@ -4,6 +4,9 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterAtBatScreens();
 void RegisterCards();
+void RegisterJobs();
+void RegisterMedia();
+void RegisterSponsorScreens();
 void RegisterCrowdScreens();
 void RegisterClubScreens();
 void RegisterCutscenes();
@@ -25,6 +28,9 @@ void RegisterShop();
 
 void RegisterScreens() {
   RegisterCards();
+  RegisterJobs();
+  RegisterMedia();
+  RegisterSponsorScreens();
   RegisterAtBatScreens();
   RegisterCrowdScreens();
   RegisterClubScreens();

@@ -5,6 +5,7 @@
 #include "town/SharedControl.h"
 #include "town/Uid.h"
 #include "town/clock/TimeTick.h"
+#include "town/field/JobPay.h"
 
 namespace VellPackage::Tycoon {
 
@@ -37,6 +38,11 @@ bool HouseVal::HasSpaceTo(const Ref<Adoptor::People>& p) const {
   return p->charUID == Adoptor::People::kPasserBy && std::ssize(peopleInHouse) < Const()->peopleCapacity;
 }
 
+Cost JobPay(const HouseVal& house, int workers) {
+  const Cost wage = house.Const()->arbeitOption.salary + static_cast<float>(SharedControl::Instance->GetJobPayBonus());
+  return wage * static_cast<float>(workers);
+}
+
 bool HouseVal::ArbeitStart() {
   if (arbeitPlayer.isArbeit || arbeitPlayer.playerList().empty()) return false;
   arbeitPlayer.isArbeit = true;
@@ -54,8 +60,7 @@ bool HouseVal::ArbeitStop() {
 bool HouseVal::ArbeitGet() {
   if (!arbeitPlayer.CheckArbeitComplete()) return false;
   const std::vector workers = arbeitPlayer.playerList();
-  const Cost wage = Const()->arbeitOption.salary + static_cast<float>(SharedControl::Instance->GetJobPayBonus());
-  Wallet::Instance->AddCredit({wage * static_cast<float>(workers.size())});
+  Wallet::Instance->AddCredit({JobPay(*this, std::ssize(workers))});
   ArbeitStop();
   for (const Ref<Adoptor::Character>& worker : workers) {
     if (SharedControl::Instance->IsLeavingJob(worker)) arbeitPlayer.RemovePlayer(worker);

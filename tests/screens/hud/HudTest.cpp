@@ -22,7 +22,7 @@ class HudTest : public testing::Test {
  protected:
   void SetUp() override {
     test::BootGame("start");
-    test::Play("career\nenter-town");
+    test::Play("career\nstage 1\nenter-town");
   }
 };
 

@@ -1,0 +1,90 @@
+#include "screens/sponsors/MenuSponsor.h"
+
+#include "club/career/UserData.h"
+#include "club/tables/Stage.h"
+#include "core/fsm/FsmEntity.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/text/Label.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+void MenuSponsor::Describe(TypeBuilder<MenuSponsor>& type) { type.Methods<&MenuSponsor::BranchSponsorState>(); }
+
+void MenuSponsor::BranchSponsorState() { FsmEntity::SendEvent(stateNum == 0 ? "SPONSOR_LIST" : "OFFER_LIST"); }
+
+void MenuSponsorTop::Describe(TypeBuilder<MenuSponsorTop>& type) {
+  using T = MenuSponsorTop;
+  type.Base<MenuImmediatly>();
+  type.Fields<&T::stateTab, &T::offerAnchor, &T::offerText, &T::sponsorCountText>();
+  type.Methods<&T::OnButtonTab>();
+}
+
+void MenuSponsorTop::Opening() {
+  MenuImmediatly::Opening();
+  UpdateUI();
+  MenuSponsor::OnSponsorOfferStateChange.AddListener(this, &MenuSponsorTop::UpdateUI);
+  MenuSponsor::OnSponsorListStateChange.AddListener(this, &MenuSponsorTop::UpdateUI);
+}
+
+void MenuSponsorTop::OnDisabled() {
+  MenuSponsor::OnSponsorOfferStateChange.RemoveListenersOf(this);
+  MenuSponsor::OnSponsorListStateChange.RemoveListenersOf(this);
+}
+
+void MenuSponsorTop::UpdateUI() {
+  const UserData& career = *UserData::Instance;
+  stateTab.Select(MenuSponsor::stateNum);
+  offerAnchor->SetActive(!career.sponsorOfferList.empty());
+  offerText->SetText(std::to_string(career.sponsorOfferList.size()));
+  sponsorCountText->SetText(
+      Format("{0}/{1}", std::ssize(career.sponsor), career.league->CurrentStage()->sponsorLimits));
+}
+
+void MenuSponsorTop::OnButtonTab(int num) {
+  MenuSponsor::stateNum = num;
+  UpdateUI();
+  FsmEntity::SendEvent("SELECT_TAB");
+}
+
+void MenuSponsorList::Describe(TypeBuilder<MenuSponsorList>& type) {
+  type.Base<MenuImmediatly>();
+  type.Fields<&MenuSponsorList::slotPrefab, &MenuSponsorList::sponsorList>();
+  type.Methods<&MenuSponsorList::OnScrollUpdate>();
+}
+
+void MenuSponsorList::Opening() {
+  MenuImmediatly::Opening();
+  UpdateUI();
+  MenuSponsor::OnSponsorListStateChange.AddListener(this, &MenuSponsorList::UpdateUI);
+}
+
+void MenuSponsorList::OnDisabled() { MenuSponsor::OnSponsorListStateChange.RemoveListenersOf(this); }
+
+void MenuSponsorList::UpdateUI() {
+  const auto& contracts = UserData::Instance->sponsor;
+  sponsorList.UpdateList(slotPrefab, std::ssize(contracts),
+                         [&](int i, Handle<UISponsorListSlot> slot) { slot->Init(contracts[i]); });
+}
+
+void MenuSponsorOffer::Describe(TypeBuilder<MenuSponsorOffer>& type) {
+  type.Base<MenuImmediatly>();
+  type.Fields<&MenuSponsorOffer::slotPrefab, &MenuSponsorOffer::sponsorList>();
+  type.Methods<&MenuSponsorOffer::OnScrollUpdate>();
+}
+
+void MenuSponsorOffer::Opening() {
+  MenuImmediatly::Opening();
+  UpdateUI();
+  MenuSponsor::OnSponsorOfferStateChange.AddListener(this, &MenuSponsorOffer::UpdateUI);
+}
+
+void MenuSponsorOffer::OnDisabled() { MenuSponsor::OnSponsorOfferStateChange.RemoveListenersOf(this); }
+
+void MenuSponsorOffer::UpdateUI() {
+  const std::vector<std::string>& offers = UserData::Instance->sponsorOfferList;
+  sponsorList.UpdateList(slotPrefab, std::ssize(offers),
+                         [&](int i, Handle<UISponsorOffserSlot> slot) { slot->Init(offers[i], 0); });
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
