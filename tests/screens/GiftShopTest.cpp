@@ -23,6 +23,7 @@ void Press(const std::string& button, int gift) {
 }
 
 TEST(GiftShopScreensTest, NoStandHoldsTwoGifts) {
+  test::BootGame("start");
   test::Play("career\nstage 2\nhouse hGift01 1 1\nenter-town\nvisit hGift01\ntap goods");
   for (const int gift : {0, 1, 2, 3}) Press("startSale", gift);
   test::Play("until \"Every stand is taken\"");
@@ -43,6 +44,7 @@ TEST(GiftShopScreensTest, NoStandHoldsTwoGifts) {
 }
 
 TEST(GiftShopScreensTest, LookingAtAGiftKeepsItsPrice) {
+  test::BootGame("start");
   test::Play("career\nhouse hGift01 1 1\nenter-town\nvisit hGift01\ntap goods");
   const ItemGift* gift = Item::itemGift.at(0);
   MenuGiftShop::SetSelectedItem(gift);

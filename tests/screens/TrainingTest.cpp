@@ -12,7 +12,10 @@ using drive::Career::MyTeam;
 
 class TrainingPageTest : public testing::Test {
  protected:
-  void SetUp() override { test::Play("career\nhouse hTraining03 1 1\nenter-town\ntap training"); }
+  void SetUp() override {
+    test::BootGame("start");
+    test::Play("career\nhouse hTraining03 1 1\nenter-town\ntap training");
+  }
 };
 
 TEST_F(TrainingPageTest, EveryCourseGivesWhatItsResultShows) {
