@@ -54,11 +54,6 @@ void LoadBeforeFirstScene() {
   Guarded("choosing the language", Localization::LoadLocalOption);
 }
 
-void LoadFirstScene(const std::string& scene) {
-  const std::string first = scene.empty() ? kStartScene : scene;
-  if (Scenes::Exists(first)) Scenes::Load(first);
-}
-
 void LoadAfterFirstScene() {
   Guarded("loading the dispatcher", UpdatableManager::OnLoad);
   Guarded("loading the models", ModelBase::OnLoad);
@@ -83,9 +78,10 @@ void PrepareGame() {
 }
 
 void StartGame(const std::string& scene) {
-  if (!scene.empty() && !Scenes::Exists(scene)) throw Error("there is no scene named " + scene);
+  const std::string first = scene.empty() ? kStartScene : scene;
+  if (!Scenes::Exists(first)) throw Error("there is no scene named " + first);
   LoadBeforeFirstScene();
-  LoadFirstScene(scene);
+  Scenes::Load(first);
   LoadAfterFirstScene();
 }
 

@@ -9,7 +9,7 @@ namespace app {
 void PrepareGame();
 
 // Runs the load-time entry points around the first scene, which is the start scene unless another is named. The game's
-// flow begins only once the start scene has loaded. Throws when the named scene does not exist.
+// flow begins only once the start scene has loaded. Throws when the first scene does not exist.
 void StartGame(const std::string& scene = "");
 
 // Runs the quit and disable hooks and writes the preferences.

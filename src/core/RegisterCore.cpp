@@ -24,7 +24,6 @@ void RegisterCore() {
   RegisterLocal();
   RegisterResources();
   RegisterPlatform();
-  // One line for each folder.
   RegisterSave();
   RegisterFlow();
 }

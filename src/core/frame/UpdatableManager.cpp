@@ -4,6 +4,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Lasting.h"
 #include "engine/scene/Time.h"
 
 namespace VellPackage {
@@ -33,9 +34,7 @@ Handle<UpdatableManager> UpdatableManager::Instance() {
 
 void UpdatableManager::OnLoad() {
   if (instance || isQuit || Frame::IsShuttingDown()) return;
-  const Handle<Node> holder = Node::Create("[UpdatableManager]");
-  holder->KeepAcrossScenes();
-  instance = holder->AddComponent<UpdatableManager>();
+  instance = Lasting<UpdatableManager>("[UpdatableManager]");
 }
 
 void UpdatableManager::RegisterObject(Handle<UpdatableBehaviour> component) {

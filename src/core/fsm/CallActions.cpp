@@ -1,5 +1,7 @@
 #include "core/fsm/CallActions.h"
 
+#include <algorithm>
+
 #include "engine/assets/Data.h"
 #include "engine/base/Format.h"
 #include "engine/fsm/StateMachine.h"
@@ -162,7 +164,10 @@ std::string PMCallStaticMethod::ErrorCheck() const {
   const std::string* name = ConstantText(className);
   if (!name) return "";
   const TypeInfo* type = Types::FindByFullName(*name);
-  return type ? CheckAgainst(*type) : InvalidClass(*name);
+  if (!type) return InvalidClass(*name);
+  const std::string* method = ConstantText(methodName);
+  if (method && std::ranges::none_of(Overloads(*type, *method), &MethodInfo::isStatic)) return InvalidMethod(*method);
+  return CheckAgainst(*type);
 }
 
 void PMCallMethod::Describe(TypeBuilder<PMCallMethod>& type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/settings/PrefVellPackage.h"
+#include "engine/scene/Lasting.h"
 
 namespace VellPackage {
 namespace {
@@ -18,9 +19,7 @@ bool IsAmong(const std::vector<std::string>& names, const std::string& name) {
 }  // namespace
 
 void AssetBundleManager::Init() {
-  const Handle<Node> holder = Node::Create("[AssetBundle]");
-  holder->KeepAcrossScenes();
-  const Handle<AssetBundleManager> manager = holder->AddComponent<AssetBundleManager>();
+  const auto manager = Lasting<AssetBundleManager>("[AssetBundle]");
   manager->StartRoutine(manager->LoadAssetBundle());
   for (const std::string& name : AlwaysLoaded()) GetAssetBundleFromFile(name);
 }

@@ -1,5 +1,7 @@
 #include "core/resources/ResAsyncManager.h"
 
+#include "engine/scene/Lasting.h"
+
 namespace VellPackage {
 namespace {
 
@@ -12,9 +14,7 @@ void Answer(const ResAsyncEntity& entry, Handle<Object> object) {
 
 void ResAsyncManager::Init() {
   asyncList.clear();
-  const Handle<Node> holder = Node::Create("[ResAsync]");
-  holder->KeepAcrossScenes();
-  const Handle<ResAsyncManager> manager = holder->AddComponent<ResAsyncManager>();
+  const auto manager = Lasting<ResAsyncManager>("[ResAsync]");
   manager->StartRoutine(manager->LoadResource());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/WallClock.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Lasting.h"
 #include "engine/scene/Time.h"
 
 namespace VellPackage {
@@ -29,12 +30,7 @@ void TimerEntity::UpdateRealTime() {
   realEndTime = realStartTime + duration;
 }
 
-void Timer::InstallTimer() {
-  if (Instance) return;
-  const Handle<Node> holder = Node::Create("[Timer]");
-  Instance = holder->AddComponent<Timer>();
-  holder->KeepAcrossScenes();
-}
+void Timer::InstallTimer() { Instance = Lasting<Timer>("[Timer]"); }
 
 void Timer::InsertTimer(TimerEntity timer, bool stackUp) {
   if (TimerEntity* running = Find(timer.id)) {

@@ -1,6 +1,8 @@
 #include "economy/ads/AdvertiseUpdatable.h"
 
+#include "core/frame/YieldInstructionCache.h"
 #include "economy/ads/AdmobHandler.h"
+#include "engine/scene/Lasting.h"
 #include "engine/services/Device.h"
 
 namespace VellPackage {
@@ -15,9 +17,7 @@ constexpr float kAnswerDelay = 0.5f;
 
 void AdvertiseUpdatable::InstallAdvertise() {
   if (Instance) return;
-  const Handle<Node> holder = Node::Create("[AdvertiseUpdatable]");
-  holder->KeepAcrossScenes();
-  Instance = holder->AddComponent<AdvertiseUpdatable>();
+  Instance = Lasting<AdvertiseUpdatable>("[AdvertiseUpdatable]");
   Instance->timer = kFirstRequest;
 }
 
@@ -29,7 +29,7 @@ void AdvertiseUpdatable::OnUpdate(float, float, float, float currentRealTime) {
 }
 
 Routine AdvertiseUpdatable::Perform(bool success, RewardCallback calback) {
-  co_await WaitRealSeconds(kAnswerDelay);
+  co_await YieldInstructionCache::WaitForRealSeconds(kAnswerDelay);
   if (calback) calback(success);
 }
 

@@ -74,7 +74,11 @@ void ReportMissing(std::string_view kind, std::string_view name) {
 int FaultCount() { return faultCount; }
 void SetFaultHandler(std::function<void(const std::string&)> handler) { Handler() = std::move(handler); }
 void LogWarning(std::string_view message) { WriteLine("warning: ", message); }
-void LogInfo(std::string_view message) { WriteLine("", message); }
+
+void LogInfo(std::string_view message) {
+  const char* verbose = std::getenv("SOFTBALL_VERBOSE");
+  if (verbose && *verbose) WriteLine("", message);
+}
 
 FaultCapture::FaultCapture() : outer_(capturedFaults) { capturedFaults = &faults_; }
 FaultCapture::~FaultCapture() { capturedFaults = outer_; }

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/TestNodes.h"
 
 namespace VellPackage {
 namespace {
@@ -60,6 +61,16 @@ TEST_F(AudioTest, AGroupRestsBetweenSoundsAndMutedOnesDoNotCount) {
     test::RunSeconds(0.6f);
   }
   EXPECT_TRUE(Audio::PlayOneShot("high") && Audio::PlayOneShot("high"));
+}
+
+TEST_F(AudioTest, ANodeSoundsAtTheTurnsOfItsLifeThatNameASound) {
+  const Handle<Node> node = test::Spawn("{AudioPlayOnEvent: {onDisableAudio: blip}}");
+  test::RunFrames(2);
+  EXPECT_TRUE(Audio::IsRepeatAvailable("blips"));
+  test::RunSeconds(1.1f);
+  node->Destroy();
+  test::RunFrames(2);
+  EXPECT_FALSE(Audio::IsRepeatAvailable("blips"));
 }
 
 TEST_F(AudioTest, AnUnknownNamePlaysNothing) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/fsm/FsmEntity.h"
+#include "core/resources/AssetBundleManager.h"
 #include "engine/assets/DataFiles.h"
 #include "engine/assets/DataReader.h"
 #include "engine/fsm/StateMachine.h"
@@ -92,6 +93,21 @@ TEST_F(FlowTest, CallsChooseTheirOverloadAndStoreTheirResult) {
   EXPECT_EQ(machine->GetComponent<CallLog>()->count, 16);
 }
 
+TEST_F(FlowTest, AStateWaitsForItsOwnInitialiserButNotForBundles) {
+  test::BootGame();
+  test::Spawn("children: [{name: room, SampleInitSceneSub: {}}]");
+  const auto machine = Machine(R"(states: {
+    a: {do: {PMAssetBundle: {assetBundleName: [sampleatlas], isAsyncMode: true, preloadAllAsset: true}}, then: b},
+    b: {do: {initScene: room}, then: c},
+    c: {do: [{PMAssetBundle: {actionType: Unload, assetBundleName: [sampleatlas]}}, {initScene: hall}], then: a}})");
+  test::RunSeconds(0.9f);
+  EXPECT_EQ(machine->ActiveStateName(), "b");
+  EXPECT_TRUE(AssetBundleManager::GetAssetBundleFromCache("sampleatlas"));
+  test::RunSeconds(2);
+  EXPECT_EQ(machine->ActiveStateName(), "c");
+  EXPECT_FALSE(AssetBundleManager::GetAssetBundleFromCache("sampleatlas"));
+}
+
 TEST_F(FlowTest, TheDataCheckFindsWhatIsWrongWithAGraph) {
   const std::pair<const char*, const char*> cases[] = {
       {"a: {on: {GO: nowhere}}", "there is no state 'nowhere'"},
@@ -103,6 +119,7 @@ TEST_F(FlowTest, TheDataCheckFindsWhatIsWrongWithAGraph) {
       {"a: {do: {call: CallLog.Note(~flag)}}", "Parameter 1 ("},
       {"a: {do: {call: CallLog.Count(1), storeResult: ~flag}}", "Store Result is of the wrong type"},
       {"a: {do: {PMCallStaticMethod: {className: CallLog, methodName: Note}}}", "Class is invalid: CallLog"},
+      {"a: {do: {PMCallStaticMethod: {className: VellPackage.CallLog, methodName: Vanish}}}", "Invalid Method Name"},
       {"a: {do: {show: MenuNobodyMade}}", "MenuNobodyMade"},
   };
   DataReader::EnableChecks();

@@ -20,7 +20,7 @@ void ServiceDialog::Describe(TypeBuilder<ServiceDialog>& type) {
 Handle<ServiceDialog> ServiceDialog::Open(const std::string& name, std::function<void(bool)> onClosed) {
   const Handle<Node> original = Templates::Get("Service/" + name);
   if (!original) {
-    onClosed(false);
+    if (onClosed) onClosed(false);
     return nullptr;
   }
   const Handle<ServiceDialog> dialog = Instantiate(original->GetComponent<ServiceDialog>());
