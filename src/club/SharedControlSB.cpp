@@ -16,6 +16,7 @@ void SharedControlSB::Describe(TypeBuilder<SharedControlSB>& type) {
   type.Methods<&T::ModalWelcome, &T::ModalNewSeason, &T::ModalRetrySeason, &T::ModalEventSuddenMatch, &T::ModalEventAD,
                &T::ModalEventSNS, &T::ModelEventForcedRetirement, &T::ModalEventReview,
                &T::ModalNoticePeakStatePlayer>();
+  type.Methods<&T::ModalEventReqPeople, &T::SetInteriorInstallFlag>();
   type.Methods<&T::BranchTuSponsorExist, &T::BranchTuPrExist, &T::CheckAndStartEquipTutorial>();
   type.Methods<&T::OnRegularGameOccur, &T::OnSemiFinalGameOccur, &T::OnFinalGameOccur, &T::SelectPlayType,
                &T::BranchTeamIsForfeiture, &T::BranchIsEventMatch, &T::BranchWinLose, &T::PrepareMatchFaceIcon>();

@@ -12,6 +12,7 @@ void RegisterClubScreens();
 void RegisterCutscenes();
 void RegisterBroadcastScreens();
 void RegisterComparison();
+void RegisterLivingRoom();
 void RegisterMatchDay();
 void RegisterResults();
 void RegisterTrainingScreens();
@@ -37,6 +38,7 @@ void RegisterScreens() {
   RegisterCutscenes();
   RegisterBroadcastScreens();
   RegisterComparison();
+  RegisterLivingRoom();
   RegisterMatchDay();
   RegisterResults();
   RegisterTrainingScreens();

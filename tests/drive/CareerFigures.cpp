@@ -4,6 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "screens/living/MenuLivingRoom.h"
 #include "tests/drive/Career.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Crowd.h"
@@ -52,6 +53,8 @@ Figures ReadFigures() {
   };
   for (const Ref<HouseVal>& house : career.field->houseDatas) ++figures["house:" + house->houseID];
   figures.merge(CountCrowd());
+  if (const Ref<Interior> room = MenuLivingRoom::Room())
+    figures.insert({{"furniture", room->itemData.size()}, {"interior-tickets", room->interiorTicket}});
   for (const FlagEntity& flag : career.flagEntity) figures["flag:" + flag.key] = flag.value;
   for (const Ref<ItemVal>& item : *career.inventory) {
     figures["items"] += item->quantity;

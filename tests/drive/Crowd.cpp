@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "people/TycoonStateAD.h"
+#include "screens/crowd/MenuPeopleFollow.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Gestures.h"
 #include "tests/drive/Session.h"
@@ -51,7 +52,29 @@ void AwaitSelected(const Arguments& arguments) {
   if (person->destinationID != destination) throw Error("the walker went somewhere else first");
 }
 
+void GiveRequest(const Arguments& arguments) {
+  Ref<People> nearest;
+  float nearestDistance = 0.35f;
+  const auto findVisitor = [&] {
+    for (const Handle<PeopleEntityControl> walker : PeopleManager::Instance->Walkers()) {
+      if (walker->people->charUID != People::kPasserBy) continue;
+      walker->people->reqID = 0;
+      const float distance =
+          glm::length(Vec2(Camera::Main()->WorldToViewport(walker->GetNode()->WorldPosition())) - 0.5f);
+      if (distance > nearestDistance) continue;
+      nearestDistance = distance;
+      nearest = walker->people;
+    }
+    return nearest != nullptr;
+  };
+  if (!Session::RunUntil(findVisitor, kPatience)) throw Error("no visitor came into view");
+  nearest->reqID = arguments.Int(0);
+  MenuPeopleFollow::Instance->InitFollow();
+}
+
 const CommandSet kCommands = {
+    {"request NUMBER", "gives that request to the visitor nearest the screen's middle, and to nobody else",
+     GiveRequest},
     {"fill-town", "builds on every free cell", [](const Arguments&) { FillTown(); }},
     {"visitors COUNT", "adds passers-by to the town",
      [](const Arguments& arguments) { AddVisitors(arguments.Int(0)); }},

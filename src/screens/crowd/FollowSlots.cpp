@@ -5,6 +5,8 @@
 #include "club/sponsors/MediaTables.h"
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
+#include "core/local/Localization.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
@@ -14,6 +16,9 @@
 #include "people/actions/FieldActionStatUp.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "screens/crowd/MenuPeopleFollow.h"
+#include "screens/hud/CoinCollectAnim.h"
+#include "town/PrefTycoon.h"
+#include "ui/modal/MenuModal.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -138,6 +143,30 @@ void UISpecFollowSlot::OnButtonSelect() {
   TycoonStateAD::selectedPeople = Walker();
   selectedSlot = this;
   FsmEntity::SendEvent("REQ_PEOPLE");
+}
+
+void UISpecFollowSlot::ActionRes(bool ok, int upFan, Cost reward) {
+  if (!ok) return FsmEntity::SendEvent("EXIT");
+  const auto confirm = [upFan, reward, place = followTarget->WorldPosition()] { ConfirmDlg(upFan, reward, place); };
+  people->reqID = 0;
+  GetNode()->Destroy();
+  MenuManager::Instance->CloseAllMenuInPool();
+  OpenModal("modal", {.title = Localization::Get("peopleWantResponse"),
+                      .message = reward.ToStringFormat("{0} + {1}", true) + "\n" +
+                                 Format("<sprite=\"points\" name=fan> + {0:n0}", upFan),
+                      .yesCaption = Localization::Get("ok"),
+                      .yesCallback = confirm,
+                      .noCallback = confirm});
+}
+
+void UISpecFollowSlot::ConfirmDlg(int upFan, Cost reward, Vec3 visitorPosition) {
+  constexpr float kFewestCoins = 5, kMostCoins = 15;
+  CoinCollectAnim& collector = *CoinCollectAnim::Instance;
+  collector.StartRoutine(collector.RewardGet(upFan, reward));
+  const Range& range = PrefTycoon::Instance->specResReward;
+  const float share = InverseLerp(range.min, range.max, static_cast<float>(reward._cost));
+  collector.PopCoin(visitorPosition, TruncateToInt(Lerp(kFewestCoins, kMostCoins, share)));
+  FsmEntity::SendEvent("EXIT");
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/roster/Player.h"
+#include "economy/Cost.h"
 #include "engine/tween/Tween.h"
 #include "people/crowd/People.h"
 #include "screens/building/WorldOverlay.h"
@@ -87,10 +88,15 @@ class UISpecFollowSlot : public FollowSlot {
 
   void Init(Ref<People> person, Handle<Node> target);
   void OnButtonSelect();
+  // The dialog's answer.
+  void ActionRes(bool ok, int upFan, Cost reward);
 
   Handle<Image> reqIcon;
 
  private:
+  // Pays once the result has been read, when the mark is long gone.
+  static void ConfirmDlg(int upFan, Cost reward, Vec3 visitorPosition);
+
   Ref<People> people;
 };
 

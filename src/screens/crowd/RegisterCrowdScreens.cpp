@@ -1,6 +1,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "screens/crowd/FollowSlots.h"
 #include "screens/crowd/MenuPeopleFollow.h"
+#include "screens/crowd/ModalSpecPeople.h"
 #include "screens/crowd/UIPlayerMoveToPosition.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -10,6 +11,8 @@ void RegisterCrowdScreens() {
   Register<UIPlayerFollowSlot>();
   Register<UIRecruitFollowSlot>();
   Register<UISpecFollowSlot>();
+  Register<ModalSpecPeople>();
+  Register<UIResPlayerSlot>();
   Register<MenuPlayerMoveToPosition>();
   Register<UIPlayerMoveToPosition>();
 }

@@ -12,18 +12,13 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
+#include "screens/living/MenuLivingRoom.h"
 #include "town/SharedControl.h"
-#include "town/field/HouseVal.h"
 #include "town/interior/Interior.h"
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
-
-Ref<Interior> SelectedRoom() {
-  const Ref<HouseVal>& house = TycoonState::Instance->selectedHouse;
-  return house ? house->contentsData.As<Interior>() : nullptr;
-}
 
 void PayBonusForCount(int viewCount) {
   const std::vector<int>& marks = PrefSoftBall::Instance->interiorADViewRewardCount;
@@ -76,12 +71,12 @@ void UIInteriorTicketSlot::OnEnabled() {
 void UIInteriorTicketSlot::OnDisabled() { TycoonStateSB::Instance->OnInteriorTicketChange.RemoveListenersOf(this); }
 
 void UIInteriorTicketSlot::UpdateUI() {
-  const Ref<Interior> room = SelectedRoom();
+  const Ref<Interior> room = MenuLivingRoom::Room();
   ticketText->SetText(FormatNumber(room ? room->interiorTicket : 0));
 }
 
 void UIInteriorTicketSlot::OnButtonBuyTicket() {
-  RewardAds::ViewRewardAd([room = SelectedRoom()](bool watched) { ActionBuyTicket(watched, room); });
+  RewardAds::ViewRewardAd([room = MenuLivingRoom::Room()](bool watched) { ActionBuyTicket(watched, room); });
 }
 
 void UIInteriorTicketSlot::ActionBuyTicket(bool isSuccess, const Ref<Interior>& room) {
@@ -110,7 +105,7 @@ void UIInteriorAdReward::OnEnabled() {
 void UIInteriorAdReward::OnDisabled() { TycoonStateSB::Instance->OnInteriorAdCountChange.RemoveListenersOf(this); }
 
 void UIInteriorAdReward::UpdateUI() {
-  const Ref<Interior> room = SelectedRoom();
+  const Ref<Interior> room = MenuLivingRoom::Room();
   const int count = room ? room->rewardAdViewCount : 0;
   const std::vector<int>& marks = PrefSoftBall::Instance->interiorADViewRewardCount;
   for (size_t i = 0; i < marks.size(); ++i) checkMark.at(i)->SetActive(count >= marks[i]);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "core/fsm/FsmEntity.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "people/actions/FieldActionPoint.h"
+#include "screens/living/FurnitureMenus.h"
+#include "screens/living/MenuLivingRoom.h"
+#include "screens/living/UIFurnitureMoveHandle.h"
+#include "tests/drive/Crowd.h"
+#include "tests/support/TestGame.h"
+#include "town/camera/FieldCamControl.h"
+#include "town/interior/InteriorItem.h"
+#include "town/interior/InteriorManager.h"
+#include "ui/tutorial/TutorialManager.h"
+
+namespace drive::Career {
+namespace {
+
+using test::Play;
+using test::RunSeconds;
+
+class LivingRoomTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::BootGame("start");
+    Play("career\nenter-town\nvisit-with-club hLiving\ntap livingBuild");
+  }
+
+  static void Preview(const InteriorItem* row) {
+    MenuLivingRoom::MakePreviewInteriorItem(row);
+    FsmEntity::SendEvent("INSTALL");
+  }
+  static bool IsWalkable(Vec3 place) { return NavSurface::Sample(place, 0.15f).has_value(); }
+};
+
+TEST_F(LivingRoomTest, EveryPieceIsWalkedRoundAndCanBeUsedOnceItIsPutDown) {
+  const Vec3 door = PeopleManager::Instance->startPoints.at(0)->WorldBounds().Center();
+  const Vec3 middle = InteriorManager::Instance->floorSpawnPoint->WorldPosition();
+  Play("interior-tickets 99");
+  for (const InteriorItem* row : InteriorItem::list) {
+    if (row->type != InteriorItemType::OnFloor) continue;
+    SCOPED_TRACE(row->id);
+    Preview(row);
+    const auto points = MenuLivingRoom::selectedItemTrans->GetComponentsInChildren<FieldActionPoint>();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(IsWalkable(middle));
+    EXPECT_TRUE(std::ranges::all_of(points, [](auto point) { return point->isSuspended; }));
+
+    MenuLivingRoomPreview::Instance->OnButtonBuy();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(IsWalkable(middle));
+    for (const Handle<FieldActionPoint> point : points) {
+      EXPECT_FALSE(point->isSuspended);
+      const Vec3 goal = point->EntrancePoint()->WorldPosition();
+      EXPECT_LT(glm::distance(NavSurface::Current()->Mesh().FindPath(door, goal).corners.back(), goal), 0.3f);
+    }
+    MenuLivingRoom::SelectPlacedItem(MenuLivingRoom::Room()->itemData.back());
+    MenuLivingRoomMove::Instance->OnButtonRemove();
+  }
+}
+
+TEST_F(LivingRoomTest, ALiftedBedWakesItsSleeper) {
+  const Ref<InteriorItemVal> bed = MenuLivingRoom::Room()->itemData.front();
+  const auto point = MenuLivingRoom::GetInteriorItemTrans(bed)->GetComponentInChildren<FieldActionPoint>();
+  const auto isSleeping = [uid = point->uid](Handle<PeopleEntityControl> walker) {
+    return walker->people->isInAction && walker->people->destinationID == uid;
+  };
+  ASSERT_TRUE(std::ranges::any_of(PeopleManager::Instance->Walkers(), isSleeping));
+  MenuLivingRoom::SelectPlacedItem(bed);
+  EXPECT_FALSE(std::ranges::any_of(PeopleManager::Instance->Walkers(), isSleeping));
+}
+
+TEST_F(LivingRoomTest, ATutorialTakesATicketButNeedsNone) {
+  ASSERT_TRUE(TutorialManager::Instance()->CheckAndStartTutorial("showTour"));
+  const Ref<Interior> room = MenuLivingRoom::Room();
+  for (const auto [before, after] : {std::pair{0, 0}, {3, 2}}) {
+    const size_t pieces = room->itemData.size();
+    room->interiorTicket = before;
+    Preview(InteriorItem::Find("chair1"));
+    MenuLivingRoomPreview::Instance->OnButtonBuy();
+    EXPECT_EQ(room->itemData.size(), pieces + 1);
+    EXPECT_EQ(room->interiorTicket, after);
+  }
+}
+
+TEST_F(LivingRoomTest, ANewLampLandsOnATableUnderTheSpawnPoint) {
+  const auto spawnHeight = [] {
+    Preview(InteriorItem::Find("lamp1"));
+    const float height = MenuLivingRoom::selectedItemTrans->WorldPosition().y;
+    Play("back");
+    return height;
+  };
+  EXPECT_NEAR(spawnHeight(), 0, 0.01);
+  Play("pick-furniture table5\ntap previewInstall");
+  EXPECT_NEAR(spawnHeight(), 0.71, 0.01);
+}
+
+TEST_F(LivingRoomTest, TheCameraIsFreedAfterALostDragAndAfterTheClosingTap) {
+  Play("pick-furniture chair1");
+  Scenes::FindComponent<UIFurnitureMoveHandle>()->OnBeginDrag({});
+  RunSeconds(0.4f);
+  EXPECT_FALSE(FieldCamControl::isEnable);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(FieldCamControl::isEnable);
+  Play("tap previewCancel");
+  EXPECT_TRUE(FieldCamControl::isEnable);
+}
+
+}  // namespace
+}  // namespace drive::Career
