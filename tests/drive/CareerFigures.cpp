@@ -91,9 +91,18 @@ void AwaitFigure(const Arguments& arguments) {
   ExpectFigure(arguments);
 }
 
-void ExpectChange(const Arguments& arguments) {
+int64_t ChangeOf(const std::string& name) {
   if (marked.empty()) throw Error("`mark` must come first");
-  Compare(FigureOf(ReadFigures(), arguments.Text(0)) - FigureOf(marked, arguments.Text(0)), arguments);
+  return FigureOf(ReadFigures(), name) - FigureOf(marked, name);
+}
+
+void ExpectChange(const Arguments& arguments) { Compare(ChangeOf(arguments.Text(0)), arguments); }
+
+void ExpectGainShown(const Arguments& arguments) {
+  const int64_t gain = ChangeOf(arguments.Text(0));
+  if (gain <= 0) throw Error("nothing was gained");
+  const int times = arguments.Has(1) ? arguments.Int(1) : 1;
+  RunCommand({{"expect"}, {Format("+ {0:n0}", gain / times), true}});
 }
 
 void PrintFigures(const Arguments&) {
@@ -106,6 +115,8 @@ const CommandSet kCommands = {
     {"until-figure NAME OP N SECONDS", "lets frames run until that holds", AwaitFigure},
     {"mark", "remembers the figures", [](const Arguments&) { marked = ReadFigures(); }},
     {"expect-change NAME OP N", "checks how a figure has changed since `mark`", ExpectChange},
+    {"expect-gain-shown NAME [TIMES]", "checks that a figure's gain since `mark`, over TIMES, is visible as + N",
+     ExpectGainShown},
 };
 
 }  // namespace

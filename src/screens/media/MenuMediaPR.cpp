@@ -3,10 +3,10 @@
 #include "club/SharedControlSB.h"
 #include "core/audio/Audio.h"
 #include "core/local/Localization.h"
-#include "economy/Wallet.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"
+#include "screens/Paying.h"
 #include "screens/club/ClubScreens.h"
 #include "screens/comparison/ClubLabels.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -49,10 +49,7 @@ Cost MenuMediaPR::Price() const {
 
 void MenuMediaPR::OnButtonPost() {
   const auto cast = MenuMedia::prSelectedPlayer;
-  if (CountPlayers(cast) == 0) return;
-  if (!Wallet::Instance->ConsumeCredit({Price()}) && !TutorialManager::Instance()->IsInTutorial()) {
-    return Wallet::Instance->PopCreditShopModal({Price()});
-  }
+  if (CountPlayers(cast) == 0 || !PayOrWaiveInTutorial(Price())) return;
   const int multiplier = TycoonState::Instance->selectedHouse->Const()->grade + 1;
   const MediaResult result = MeetThePress(cast, *mediaPr, multiplier);
   Celebrate(cast);

@@ -47,43 +47,27 @@ void MenuSponsorTop::OnButtonTab(int num) {
   FsmEntity::SendEvent("SELECT_TAB");
 }
 
-void MenuSponsorList::Describe(TypeBuilder<MenuSponsorList>& type) {
-  type.Base<MenuImmediatly>();
-  type.Fields<&MenuSponsorList::slotPrefab, &MenuSponsorList::sponsorList>();
-  type.Methods<&MenuSponsorList::OnScrollUpdate>();
+void SponsorListMenu::Describe(TypeBuilder<SponsorListMenu>& type) {
+  type.Base<ImmediateMenu>();
+  type.Fields<&SponsorListMenu::slotPrefab, &SponsorListMenu::sponsorList>();
+  type.Methods<&SponsorListMenu::OnScrollUpdate>();
 }
 
-void MenuSponsorList::Opening() {
-  MenuImmediatly::Opening();
+void SponsorListMenu::Opening() {
+  ImmediateMenu::Opening();
   UpdateUI();
-  MenuSponsor::OnSponsorListStateChange.AddListener(this, &MenuSponsorList::UpdateUI);
+  Changed().AddListener(this, &SponsorListMenu::UpdateUI);
 }
-
-void MenuSponsorList::OnDisabled() { MenuSponsor::OnSponsorListStateChange.RemoveListenersOf(this); }
 
 void MenuSponsorList::UpdateUI() {
   const auto& contracts = UserData::Instance->sponsor;
-  sponsorList.UpdateList(slotPrefab, std::ssize(contracts),
+  sponsorList.UpdateList(slotPrefab.As<UISponsorListSlot>(), std::ssize(contracts),
                          [&](int i, Handle<UISponsorListSlot> slot) { slot->Init(contracts[i]); });
 }
 
-void MenuSponsorOffer::Describe(TypeBuilder<MenuSponsorOffer>& type) {
-  type.Base<MenuImmediatly>();
-  type.Fields<&MenuSponsorOffer::slotPrefab, &MenuSponsorOffer::sponsorList>();
-  type.Methods<&MenuSponsorOffer::OnScrollUpdate>();
-}
-
-void MenuSponsorOffer::Opening() {
-  MenuImmediatly::Opening();
-  UpdateUI();
-  MenuSponsor::OnSponsorOfferStateChange.AddListener(this, &MenuSponsorOffer::UpdateUI);
-}
-
-void MenuSponsorOffer::OnDisabled() { MenuSponsor::OnSponsorOfferStateChange.RemoveListenersOf(this); }
-
 void MenuSponsorOffer::UpdateUI() {
   const std::vector<std::string>& offers = UserData::Instance->sponsorOfferList;
-  sponsorList.UpdateList(slotPrefab, std::ssize(offers),
+  sponsorList.UpdateList(slotPrefab.As<UISponsorOffserSlot>(), std::ssize(offers),
                          [&](int i, Handle<UISponsorOffserSlot> slot) { slot->Init(offers[i], 0); });
 }
 

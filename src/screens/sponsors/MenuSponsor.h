@@ -36,36 +36,33 @@ class MenuSponsorTop : public MenuImmediatly<MenuSponsorTop> {
   void UpdateUI();
 };
 
-// The club's contracts.
-class MenuSponsorList : public MenuImmediatly<MenuSponsorList> {
+// A list of sponsors, which is laid out again whenever its event is raised.
+class SponsorListMenu : public ImmediateMenu {
  public:
-  static void Describe(TypeBuilder<MenuSponsorList>& type);
+  static void Describe(TypeBuilder<SponsorListMenu>& type);
 
   void Opening() override;
   void OnScrollUpdate() { sponsorList.HideOffScreenUI(); }
 
-  Handle<UISponsorListSlot> slotPrefab;
+  Handle<SponsorSlot> slotPrefab;
   UIElementList sponsorList;
 
  private:
-  void OnDisabled() override;
-  void UpdateUI();
+  virtual VellAction<>& Changed() const = 0;
+  virtual void UpdateUI() = 0;
+  void OnDisabled() override { Changed().RemoveListenersOf(this); }
+};
+
+// The club's contracts.
+class MenuSponsorList : public MenuOf<MenuSponsorList, SponsorListMenu> {
+  VellAction<>& Changed() const override { return MenuSponsor::OnSponsorListStateChange; }
+  void UpdateUI() override;
 };
 
 // The open offers.
-class MenuSponsorOffer : public MenuImmediatly<MenuSponsorOffer> {
- public:
-  static void Describe(TypeBuilder<MenuSponsorOffer>& type);
-
-  void Opening() override;
-  void OnScrollUpdate() { sponsorList.HideOffScreenUI(); }
-
-  Handle<UISponsorOffserSlot> slotPrefab;
-  UIElementList sponsorList;
-
- private:
-  void OnDisabled() override;
-  void UpdateUI();
+class MenuSponsorOffer : public MenuOf<MenuSponsorOffer, SponsorListMenu> {
+  VellAction<>& Changed() const override { return MenuSponsor::OnSponsorOfferStateChange; }
+  void UpdateUI() override;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
