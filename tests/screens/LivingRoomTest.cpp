@@ -73,9 +73,10 @@ TEST_F(LivingRoomTest, ALiftedBedWakesItsSleeper) {
 }
 
 TEST_F(LivingRoomTest, ATutorialTakesATicketButNeedsNone) {
+  Play("flag showTour 0");
   ASSERT_TRUE(TutorialManager::Instance()->CheckAndStartTutorial("showTour"));
   const Ref<Interior> room = MenuLivingRoom::Room();
-  for (const auto [before, after] : {std::pair{0, 0}, {3, 2}}) {
+  for (const auto& [before, after] : {std::pair{0, 0}, {3, 2}}) {
     const size_t pieces = room->itemData.size();
     room->interiorTicket = before;
     Preview(InteriorItem::Find("chair1"));
