@@ -98,9 +98,9 @@ TEST_F(FigureTest, WhatALookLacksComesFromTheDefaults) {
 }
 
 TEST_F(FigureTest, OnlyItsOwnLookRedrawsAFigureAndItKeepsItsState) {
-  const Handle<PlayerEntityOutfit> figure = Walker();
+  const auto figure = Instantiate(Templates::Get("Figure/Walker"))->GetComponent<PlayerEntityOutfit>();
+  figure->Init(look, 0);
   figure->UpdateModel(0);
-  figure->EndableUpdateWhenEquipChange();
   figure->GetComponent<Animator>()->Play("cheer");
   const Ref<Character> wearer = MakeRef<Character>();
   look->top = Piece("topB02");
