@@ -99,7 +99,7 @@ class ManyAtBatsTest : public StadiumTest, public testing::WithParamInterface<in
 };
 
 TEST_P(ManyAtBatsTest, EveryAtBatEndsAndEveryResultOccurs) {
-  constexpr int kAtBats = 240;
+  constexpr int kAtBats = 300;
   player = Ballplayer(1.f / GetParam());
   Random::Seed(1);
   for (int atBat = 0; atBat < kAtBats; ++atBat) {

@@ -121,6 +121,7 @@ void ModalSpecPeople::OnButtonPost() {
   upCoin = PrefTycoon::Instance->specResReward.PickRandInt();
   upFan = RollFans(SharedControlSB::GetResEffectGrade(responder));
   isResOk = true;
+  SharedControlSB::Instance->SetDataModifiedFlag(true);
   TycoonStateAD::OnStatUpdate.Raise(responder);
   Audio::PlayOneShot("notice");
   OnButtonConfirmed();

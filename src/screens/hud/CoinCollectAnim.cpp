@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "screens/hud/HudMenus.h"
+#include "town/SharedControl.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/transition/Markers.h"
 
@@ -55,6 +56,7 @@ Routine CoinCollectAnim::RewardGet(int upFan, Cost reward) {
   co_await WaitSeconds(kDelay);
   Wallet::Instance->AddCredit(std::vector{reward});
   UserData::Instance->SetFan(UserData::Instance->Fan() + upFan);
+  SharedControl::Instance->SetDataModifiedFlag(true);
 }
 
 void CoinCollectAnim::OnUpdate(float deltaTime, float, float, float) {
