@@ -148,10 +148,10 @@ void SimulationBoard::OnButtonAutoPlay() {
 void SimulationBoard::Update() {
   const Handle<SimulationSoftBallGame> game = SimulationSoftBallGame::Instance;
   if (!game || !game->Ateam) return;
-  if (autoPlay && game->IsOver()) autoPlay = false;
   for (sinceBall += autoPlay ? Time::Delta() : 0; sinceBall >= secondsPerBall; sinceBall -= secondsPerBall) {
     game->PlayOneBall();
   }
+  if (game->IsOver()) autoPlay = false;
   Show(*game);
 }
 
