@@ -25,7 +25,7 @@ class SamplesTest : public testing::Test {
     Main().OnButtonOption();
     Main().OnButtonNextScene();
     test::RunFrames(2);
-    return FsmEntity::ActiveStateName() != "main" || SampleModalMenu::Instance && SampleModalMenu::Instance->IsOpen();
+    return FsmEntity::ActiveStateName() != "main" || (SampleModalMenu::Instance && SampleModalMenu::Instance->IsOpen());
   }
 };
 
