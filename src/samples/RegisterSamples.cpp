@@ -1,6 +1,10 @@
 #include "samples/RegisterSamples.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "samples/benches/GUITestButton.h"
+#include "samples/benches/SimulationMoveBall.h"
+#include "samples/benches/SimulationSoftBallGame.h"
+#include "samples/benches/TestComponents.h"
 #include "samples/framework/SampleBundles.h"
 #include "samples/framework/SampleMenus.h"
 #include "samples/framework/SampleModels.h"
@@ -8,6 +12,21 @@
 #include "samples/framework/SampleStores.h"
 
 namespace VellPackage::Sample {
+namespace {
+
+void RegisterBenches() {
+  using namespace Tycoon::Adoptor::SoftBall;
+  Register<SimulationSoftBallGame>();
+  Register<SimulationBoard>();
+  Register<SimulationMoveBall>();
+  Register<CamFlowBallNLook>();
+  Register<GUITestButton>();
+  Register<SelectTest>();
+  Register<TestCode>();
+  Register<bTest>();
+}
+
+}  // namespace
 
 void RegisterSamples() {
   Register<SampleAppModel>();
@@ -34,6 +53,7 @@ void RegisterSamples() {
   Register<SampleMenuTab>();
   Register<SampleMenuText>();
   Register<SampleMenuToasterMsg>();
+  RegisterBenches();
 }
 
 }  // namespace VellPackage::Sample

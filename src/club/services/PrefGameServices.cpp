@@ -9,7 +9,7 @@ void PrefGameServices::Describe(TypeBuilder<PrefGameServices>& type) {
   type.Base<PrefBase>();
   type.Field<&T::achievementIds>().Size(static_cast<int>(Achievement::PlayoffWins) + 1);
   type.Field<&T::leaderboardIds>().Size(static_cast<int>(Leaderboard::MatchScore) + 1);
-  type.Field<&T::moreGamesAddress>();
+  type.Fields<&T::moreGamesAddress, &T::trialLeaderboardId, &T::trialAchievementId>();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -16,6 +16,8 @@ class PrefGameServices : public Pref<PrefGameServices> {
   // In the order of their enumerations.
   std::vector<std::string> achievementIds, leaderboardIds;
   std::string moreGamesAddress;  // The maker's store page; may be empty.
+  // Where the developers' test buttons report a score and unlock an achievement.
+  std::string trialLeaderboardId, trialAchievementId;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -81,7 +81,12 @@ void ReadSettings(Node& node, const Data& data) {
        [&](const Data& value) { node.SetLocalEuler(value.IsScalar() ? Vec3(0, 0, value.AsFloat()) : value.AsVec3()); });
 }
 
-bool IsComponentKey(const Data& entry) { return std::isupper(static_cast<unsigned char>(entry.Key()[0])); }
+// Components are capitalised, but for the few classes whose names are not.
+bool IsComponentKey(const Data& entry) {
+  if (std::isupper(static_cast<unsigned char>(entry.Key()[0]))) return true;
+  const TypeInfo* type = Types::FindByName(entry.Key());
+  return type && type->IsA(DescriptionOf<Component>());
+}
 
 bool HasNodeKey(const TypeInfo& type, const std::string& key) {
   const FieldInfo* field = type.FindField(key);

@@ -8,6 +8,7 @@
 #include "engine/widgets/CanvasDrawing.h"
 #include "engine/widgets/ColorPicker.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ImmediateGui.h"
 #include "engine/widgets/PointerRouter.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
@@ -47,6 +48,7 @@ void RegisterWidgets() {
   Register<ColorPicker>();
   Register<ScrollView>();
   Register<TextEntry>();
+  Register<ImmediateGui>();
   Register<LayoutItem>();
   Register<SizeFitter>();
   Register<Row>();

@@ -60,6 +60,8 @@ void SampleMenuABManagerSprite::OnButtonLoadFromFile() {
 
 void SampleMenuABManagerSprite::Unload() { AssetBundleManager::UnloadAssetBundle(kManagedBundle, true); }
 
+// A bundle is a folder of the data, so the cache is ready from the start and the request has no network to fail on:
+// the bundle comes on the next frame, as an answer from afar would.
 Routine SampleMenuABundleSprite::LoadBundle() {
   co_await WaitFrame();
   Keep(Bundle::Open("sampleatlas"), "sampleatlas");

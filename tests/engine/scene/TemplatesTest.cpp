@@ -40,6 +40,17 @@ TEST(TemplatesTest, BadDataIsReportedWithFileAndLine) {
   }
 }
 
+// A component class whose name is not capitalised.
+class marker : public Component {};
+
+TEST(TemplatesTest, AComponentKeyMayBeLowerCaseWhenItNamesAComponent) {
+  Register<marker>();
+  EXPECT_TRUE(TemplateOf("Test/lower", "marker: {}\nProbe: {number: 2}")->GetComponent<marker>());
+  FaultCapture faults;
+  TemplateOf("Test/lowerBad", "name: a\nmarkers: {}");
+  EXPECT_THAT(faults.Text(), testing::HasSubstr("unknown field of a node"));
+}
+
 TEST(TemplatesTest, APieceTakesParametersSlotsAndOverrides) {
   DataFiles::AddText("Test/card.yaml", R"(
 params: {title: ~, count: 2, framed: false}
