@@ -50,7 +50,8 @@ void MenuSuccessToPlayoffSemiFinal::StampLosers() {
   for (size_t seed = 0; seed < semiFinalSlots.size(); ++seed) {
     if (Holds(league.playoffFinalTeamID, league.playoffSemiFinalTeamID.at(seed))) continue;
     const Handle<Image> mark = eliminateMarks.at(stamped++);
-    TransformExtension::SetParentAndAnchoredPos(mark->GetNode(), semiFinalSlots[seed]->GetNode(), Vec2(0));
+    // On the crest, where it leaves the club's name readable.
+    TransformExtension::SetParentAndAnchoredPos(mark->GetNode(), semiFinalSlots[seed]->teamLogo->GetNode(), Vec2(0));
     mark->SetColor({1, 1, 1, 0});
     mark->GetNode()->SetLocalScale(Vec3(2));
     seq.Join(Tween::Scale(mark->GetNode(), Vec3(1), kSeconds)).Join(Tween::Tint(mark, Color::White(), kSeconds));
