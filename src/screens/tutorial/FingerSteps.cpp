@@ -69,7 +69,10 @@ void HouseFingerStep::Next(EndCallback endCallback) {
 
 void HouseFingerStep::LateUpdate() {
   if (targetIndex == kHouse && mainCam) return PointAt(*mainCam, housePos + offset);
-  if (targetIndex >= kRemove && targetIndex <= kMove && target && uiCam) PointAt(*uiCam, target->WorldPosition());
+  if (targetIndex < kRemove || targetIndex > kMove) return;
+  // The sub-menu may be made after the step has started.
+  if (!target) target = SubMenuButton(targetIndex);
+  if (target && uiCam) PointAt(*uiCam, target->WorldPosition());
 }
 
 void SBTuaFingerToHouse::Describe(TypeBuilder<SBTuaFingerToHouse>& type) {
