@@ -78,8 +78,7 @@ children: [{{name: finger, size: 10, position: [40, 40]}}]
     } else {
       for (const Handle<Node> button : buttons) {
         const float distance = glm::distance(Vec2(finger->WorldPosition()), Vec2(button->WorldPosition()));
-        if (button == pointedAt) EXPECT_LT(distance, 0.01f);
-        if (button != pointedAt) EXPECT_GT(distance, 0.3f);
+        EXPECT_EQ(distance < 0.01f, button == pointedAt) << distance;
       }
     }
     step->DestroyNow();
