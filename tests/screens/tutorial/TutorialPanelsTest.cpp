@@ -123,6 +123,9 @@ TEST_F(TownTutorialTest, ATipGivesBackTheBackKeyAsItFoundIt) {
 
 // The page lets one player be picked; the panel still counts up to three, should more places be given.
 TEST_F(TownTutorialTest, TheTrainingPanelSaysContinueAtEachChangeWithThreePicked) {
+  // A host that counts, in place of the town's.
+  TuFsmEntity::fsm->GetNode()->DestroyNow();
+  TuFsmEntity::fsm = nullptr;
   Make("tipHost", R"(
 TuFsmEntity: {}
 StateMachine: {start: none, states: {none: {on: {CONTINUE: once}}, once: {on: {CONTINUE: twice}}, twice: {final: true}}}
