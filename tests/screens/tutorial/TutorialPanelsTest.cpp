@@ -63,7 +63,7 @@ SBTuaFingerToHouse: {{houseName: hTraining, fingerRect: finger, targetIndex: {0}
 anchor: fill
 children: [{{name: finger, size: 10, position: [40, 40]}}]
 )",
-                                                                           targetIndex, shownBefore));
+                                                                           targetIndex));
     const Handle<Node> finger = step->Find("finger");
     finger->SetActive(shownBefore);
     const Vec3 placeBefore = finger->WorldPosition();
