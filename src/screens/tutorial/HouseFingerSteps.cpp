@@ -8,44 +8,34 @@
 #include "screens/giftshop/GiftStandMarkers.h"
 #include "town/interior/Interior.h"
 #include "town/interior/InteriorItemProp.h"
-#include "ui/menu/MenuManager.h"
-#include "ui/menu/MenuPanel.h"
-#include "ui/transition/Markers.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
-void HouseFingerStep::Describe(TypeBuilder<HouseFingerStep>& type) {
-  type.Base<TutorialAction>();
-  type.Fields<&HouseFingerStep::fingerRect, &HouseFingerStep::offset>();
-}
+void TargetFingerStep::Describe(TypeBuilder<TargetFingerStep>& type) { type.Base<FingerStep>(); }
 
-void HouseFingerStep::OnEnabled() {
+void TargetFingerStep::OnEnabled() {
   if (!isPrepared) Prepare();
 }
 
-void HouseFingerStep::Prepare() {
+void TargetFingerStep::Prepare() {
   isPrepared = true;
-  mainCam = Camera::Main();
-  uiCam = MarkerUICamera::cam;
-  screenArea = MenuManager::Instance->mainMenuPanel->CanvasSize();
+  FingerStep::OnEnabled();
   target = FindTarget();
 }
 
-void HouseFingerStep::Next(EndCallback endCallback) {
+void TargetFingerStep::Next(EndCallback endCallback) {
   if (!isPrepared) Prepare();
   if (target) fingerRect->SetActive(true);
   if (endCallback) endCallback(true);
 }
 
-void HouseFingerStep::LateUpdate() {
+void TargetFingerStep::LateUpdate() {
   const Handle<Camera> viewer = Viewer();
-  if (!target || !viewer) return;
-  const Vec2 viewport(viewer->WorldToViewport(target->WorldPosition() + offset));
-  fingerRect->SetAnchoredPosition((viewport - 0.5f) * screenArea);
+  if (target && viewer) PointAt(*viewer, target->WorldPosition() + offset);
 }
 
 void SBTuaFingerToGiftSlot::Describe(TypeBuilder<SBTuaFingerToGiftSlot>& type) {
-  type.Base<HouseFingerStep>();
+  type.Base<TargetFingerStep>();
   type.Field<&SBTuaFingerToGiftSlot::selectFilledSlot>();
 }
 
@@ -57,7 +47,7 @@ Handle<Node> SBTuaFingerToGiftSlot::FindTarget() const {
 }
 
 void SBTuaFingerToInterior::Describe(TypeBuilder<SBTuaFingerToInterior>& type) {
-  type.Base<HouseFingerStep>();
+  type.Base<TargetFingerStep>();
   type.Field<&SBTuaFingerToInterior::interiorName>();
 }
 
@@ -76,12 +66,5 @@ void SBTuaOutfitMode::Describe(TypeBuilder<SBTuaOutfitMode>& type) {
 void SBTuaOutfitMode::Act() { TycoonStateAD::outfitState.SetValue(mode); }
 
 void SBTuaChangeOutfitMode::Describe(TypeBuilder<SBTuaChangeOutfitMode>& type) { type.Base<Component>(); }
-
-void RegisterHouseFingerSteps() {
-  Register<SBTuaFingerToGiftSlot>();
-  Register<SBTuaFingerToInterior>();
-  Register<SBTuaOutfitMode>();
-  Register<SBTuaChangeOutfitMode>();
-}
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,34 +1,21 @@
 #pragma once
 
-#include "ui/tutorial/TutorialAction.h"
-
-namespace engine {
-class Camera;
-}
+#include "screens/tutorial/FingerSteps.h"
 
 // Tutorial steps that point inside a house, and the ones that dress the figures.
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
-// A pointer that follows a target: a point of the interface or of the world. It is shown only where there is one.
-class HouseFingerStep : public TutorialAction {
+// A finger over a target that is looked for as the step is enabled. It is shown only when there is one.
+class TargetFingerStep : public FingerStep {
  public:
-  static void Describe(TypeBuilder<HouseFingerStep>& type);
-
+  static void Describe(TypeBuilder<TargetFingerStep>& type);
   void Next(EndCallback endCallback) final;
-  void Close() override {}
-
-  Handle<Node> fingerRect;
-  Vec3 offset{0};  // World units, added to the target's place.
 
  protected:
-  // Finds the target, as the step is enabled.
   virtual Handle<Node> FindTarget() const = 0;
   // The camera through which the target is seen.
   virtual Handle<Camera> Viewer() const = 0;
 
-  Handle<Camera> mainCam;
-  Handle<Camera> uiCam;
-  Vec2 screenArea{0};
   Handle<Node> target;
 
  private:
@@ -42,7 +29,7 @@ class HouseFingerStep : public TutorialAction {
 };
 
 // Points at the first stand of the gift shop that holds a gift, or at the first empty one.
-class SBTuaFingerToGiftSlot : public HouseFingerStep {
+class SBTuaFingerToGiftSlot : public TargetFingerStep {
  public:
   static void Describe(TypeBuilder<SBTuaFingerToGiftSlot>& type);
 
@@ -54,7 +41,7 @@ class SBTuaFingerToGiftSlot : public HouseFingerStep {
 };
 
 // Points at the first piece of furniture of that row in the room.
-class SBTuaFingerToInterior : public HouseFingerStep {
+class SBTuaFingerToInterior : public TargetFingerStep {
  public:
   static void Describe(TypeBuilder<SBTuaFingerToInterior>& type);
 
@@ -81,7 +68,5 @@ class SBTuaChangeOutfitMode : public Component {
  public:
   static void Describe(TypeBuilder<SBTuaChangeOutfitMode>& type);
 };
-
-void RegisterHouseFingerSteps();
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
