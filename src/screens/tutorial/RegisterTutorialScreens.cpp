@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "screens/tutorial/FingerSteps.h"
+#include "screens/tutorial/HouseFingerSteps.h"
 #include "screens/tutorial/TutorialHostsSB.h"
 #include "screens/tutorial/TutorialPanels.h"
 
@@ -9,6 +10,10 @@ void RegisterTutorialScreens() {
   Register<SBTuaBuildModeToggle>();
   Register<SBTuaFingerToHouse>();
   Register<SBTuaFingerToTraining>();
+  Register<SBTuaFingerToGiftSlot>();
+  Register<SBTuaFingerToInterior>();
+  Register<SBTuaOutfitMode>();
+  Register<SBTuaChangeOutfitMode>();
   Register<UITuBuild>();
   Register<UITuRecruit>();
   Register<UITuRecruitAll>();
