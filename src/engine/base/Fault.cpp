@@ -95,7 +95,8 @@ FILE* SeenLog() {
 }  // namespace
 
 void LogSeen(const char* kind, std::string_view name) {
-  static std::set<std::pair<std::string, std::string>, std::less<>> seen;
+  // Never destroyed, for components that end while the program exits.
+  static auto& seen = *new std::set<std::pair<std::string, std::string>, std::less<>>;
   if (!SeenLog() || !seen.emplace(kind, name).second) return;
   // One write a line, so that processes that share the file do not mix their lines.
   const std::string line = std::string(kind) + " " + std::string(name) + "\n";
@@ -104,7 +105,7 @@ void LogSeen(const char* kind, std::string_view name) {
 }
 
 void LogSeen(const char* kind, const std::type_info& type) {
-  static std::set<std::pair<std::string_view, std::type_index>> seen;
+  static auto& seen = *new std::set<std::pair<std::string_view, std::type_index>>;
   if (SeenLog() && seen.emplace(kind, type).second) LogSeen(kind, Demangle(type.name()));
 }
 
