@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <typeindex>
+#include <utility>
 
 #include "engine/base/Strings.h"
 
@@ -78,6 +80,33 @@ void LogWarning(std::string_view message) { WriteLine("warning: ", message); }
 void LogInfo(std::string_view message) {
   const char* verbose = std::getenv("SOFTBALL_VERBOSE");
   if (verbose && *verbose) WriteLine("", message);
+}
+
+namespace {
+
+FILE* SeenLog() {
+  static FILE* const file = [] {
+    const char* path = std::getenv("SOFTBALL_SEEN_LOG");
+    return path && *path ? std::fopen(path, "a") : nullptr;
+  }();
+  return file;
+}
+
+}  // namespace
+
+void LogSeen(const char* kind, std::string_view name) {
+  // Never destroyed, for components that end while the program exits.
+  static auto& seen = *new std::set<std::pair<std::string, std::string>, std::less<>>;
+  if (!SeenLog() || !seen.emplace(kind, name).second) return;
+  // One write a line, so that processes that share the file do not mix their lines.
+  const std::string line = std::string(kind) + " " + std::string(name) + "\n";
+  std::fputs(line.c_str(), SeenLog());
+  std::fflush(SeenLog());
+}
+
+void LogSeen(const char* kind, const std::type_info& type) {
+  static auto& seen = *new std::set<std::pair<std::string_view, std::type_index>>;
+  if (SeenLog() && seen.emplace(kind, type).second) LogSeen(kind, Demangle(type.name()));
 }
 
 FaultCapture::FaultCapture() : outer_(capturedFaults) { capturedFaults = &faults_; }

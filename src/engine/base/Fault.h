@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 // A fault is a bug in code or data. A player's game logs it and goes on; the driver and the tests fail on it.
@@ -27,6 +28,11 @@ void SetFaultHandler(std::function<void(const std::string&)> handler);
 // Lines on standard error that are not faults.
 void LogWarning(std::string_view message);
 void LogInfo(std::string_view message);
+// With SOFTBALL_SEEN_LOG=FILE, appends "KIND NAME" to FILE the first time that a name is met in that use, such as
+// "open" for a menu; tools/screen-coverage reads it. Without it, each call costs a test.
+void LogSeen(const char* kind, std::string_view name);
+// By the class's full name.
+void LogSeen(const char* kind, const std::type_info& type);
 
 // Runs `call`; what it throws becomes a fault. Answers whether it ran to its end.
 template <class Call>

@@ -40,7 +40,9 @@ void Component::RunHook(const char* name, void (Component::*hook)()) {
 }
 
 void Component::EnsureCreated() {
-  if (!ended_ && !std::exchange(created_, true)) RunHook("OnCreated", &Component::OnCreated);
+  if (ended_ || std::exchange(created_, true)) return;
+  LogSeen("made", typeid(*this));
+  RunHook("OnCreated", &Component::OnCreated);
 }
 
 void Component::RefreshRunning() {

@@ -37,6 +37,8 @@ void Menu::Opening() {
   SetActive(true);
   if (menuLifeType == MenuLifeType::CanvasLive) GetComponent<Canvas>()->SetEnabled(true);
   _MenuLifeStep = MenuLifeStep::Opening;
+  LogSeen("open", typeid(*this));
+  LogSeen("menu", Name());
   GetNode()->Notify(&IMenuEventHandler::OnMenuOpening);
 }
 
