@@ -2,10 +2,14 @@
 
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
+#include "engine/assets/DataFiles.h"
 #include "screens/club/MenuTeamInfo.h"
 #include "screens/club/recruit/MenuInstanceRecruit.h"
+#include "screens/club/recruit/RecruitReports.h"
 #include "tests/drive/Career.h"
 #include "tests/support/TestGame.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace drive::Career {
 namespace {
@@ -72,6 +76,39 @@ TEST_F(ClubScreensTest, AFormerPlayerWhoIsKeptForLaterBecomesACandidateOnce) {
   EXPECT_THAT(career.entryPlayer, testing::ElementsAre(veteran));
   EXPECT_TRUE(career.retiredPlayers.empty());
   EXPECT_TRUE(career.peopleEntryPlayer.empty());
+}
+
+// The report of a hire moves the recruiting lesson on as it closes: at once where the lesson waits for it, and where
+// the lesson waits for a tenth player only once the club has ten.
+TEST_F(ClubScreensTest, ClosingAHiresReportMovesTheRecruitingLessonOn) {
+  test::Play("retire 1\nflag tutoRecruit 0");
+  ASSERT_EQ(MyTeam().allPlayer.size(), 9u);
+  engine::DataFiles::AddText("Tutorial/tutoRecruit.yaml", R"(
+use: Kit/tutorial:root
+StateMachine:
+  start: waitForOK
+  states:
+    waitForOK: {on: {NEXT: waitFor10Player}}
+    waitFor10Player: {on: {NEXT: recruitLineUp}}
+    recruitLineUp: {on: {NEXT: waitForOK}}
+)");
+  TutorialManager& tutorials = *TutorialManager::Instance();
+  ASSERT_TRUE(tutorials.CheckAndStartTutorial("tutoRecruit"));
+  const struct {
+    const char* hire;
+    const char* after;
+  } cases[] = {
+      {"", "tutoRecruit.waitFor10Player"},
+      {"", "tutoRecruit.waitFor10Player"},
+      {"hire 1", "tutoRecruit.recruitLineUp"},
+  };
+  for (const auto& [hire, after] : cases) {
+    SCOPED_TRACE(after);
+    test::Play(hire);
+    MenuManager::Instance->OpenObject<ModalRecruitReport>("modalRecruitReport")->Init(MyTeam().allPlayer.back());
+    test::Play("wait 0.5\ntap ok\nwait 0.5");
+    EXPECT_TRUE(tutorials.IsInTutorialState(after));
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ StateMachine:
     end: {do: [endTutorial: ~]}
 steps:
   - name: )" + name + R"(
-    use: Kit/coach:hint
+    use: "Kit/tutorial:hint"
     with: {key: ok, chain: true}
     )" + pointer + "\n");
   ASSERT_TRUE(TutorialManager::Instance()->CheckAndStartTutorial(name)) << name;
