@@ -35,6 +35,7 @@ namespace {
 using namespace VellPackage;
 
 constexpr const char* kStartScene = "start";
+constexpr const char* kInUseScene = "inUse";
 
 void RegisterTypes() {
   RegisterEngine();
@@ -86,8 +87,15 @@ void StartGame(const std::string& scene) {
 }
 
 void EndGame() {
-  Frame::ShutDown();
+  EndWithoutSaving();
   Preferences::Flush();
 }
+
+void ShowFolderInUse() {
+  LoadBeforeFirstScene();
+  Scenes::Load(kInUseScene);
+}
+
+void EndWithoutSaving() { Frame::ShutDown(); }
 
 }  // namespace app

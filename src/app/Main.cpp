@@ -18,16 +18,26 @@ struct Options {
   std::string extraData;
 };
 
-void Play(const Options& options) {
+// False when another copy of the game already uses the saves, which this one then leaves alone.
+bool Play(const Options& options) {
   engine::Window window("Softball");
   engine::AudioDevice::Open();
   engine::UserFolders::SetHome(options.home);
   engine::Random::Seed(std::random_device()());
   app::PrepareGame();
+  if (!engine::UserFolders::Claim()) {
+    std::cerr << "softball: the game is already running with the saves in " << engine::UserFolders::Data().string()
+              << '\n';
+    app::ShowFolderInUse();
+    window.Run();
+    app::EndWithoutSaving();
+    return false;
+  }
   if (!options.extraData.empty()) engine::DataFiles::AddRoot(std::filesystem::absolute(options.extraData));
   app::StartGame(options.scene);
   window.Run();
   app::EndGame();
+  return true;
 }
 
 }  // namespace
@@ -44,7 +54,7 @@ int main(int argc, char** argv) {
 
   int status = EXIT_SUCCESS;
   try {
-    Play(options);
+    if (!Play(options)) status = EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << "softball: " << error.what() << '\n';
     status = EXIT_FAILURE;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/base/Fault.h"
+#include "engine/storage/UserFolders.h"
 #include "tests/drive/CheckData.h"
 #include "tests/drive/Monkey.h"
 #include "tests/drive/Script.h"
@@ -41,6 +42,7 @@ void DescribeCommandLine(CLI::App& commandLine, Job& job) {
 void Do(const Job& job) {
   const TemporaryFolder freshHome;
   Session::Prepare(job.home.empty() ? freshHome.Path() : std::filesystem::path(job.home));
+  if (!engine::UserFolders::Claim()) throw engine::Error("the game is already running in " + job.home);
   if (!job.size.empty()) Session::Resize(ParseSize(job.size));
   if (job.name == "check-data") return CheckData();
 

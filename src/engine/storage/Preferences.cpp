@@ -67,6 +67,8 @@ bool Preferences::Flush() {
   return !changed;
 }
 
+bool Preferences::IsSaved() { return !changed; }
+
 void Preferences::Reload() {
   loaded.reset();
   changed = false;

@@ -23,6 +23,8 @@ class Preferences {
 
   // Writes what has changed; false when that failed.
   static bool Flush();
+  // False while a change could not be written.
+  static bool IsSaved();
   // Forgets what is in memory, as a new start of the program does.
   static void Reload();
 };

@@ -19,6 +19,11 @@ class UserFolders {
   // A file in one of the folders; the empty path when the folder is.
   static std::filesystem::path DataFile(const std::filesystem::path& name);
   static std::filesystem::path ConfigFile(const std::filesystem::path& name);
+
+  // Makes the data folder this process's own until it ends, however it ends, so that two copies of the game never
+  // write the same saves. False while another process holds it. A folder that cannot be written to counts as claimed,
+  // since nothing can be saved there anyway. A later claim, after SetHome, gives up the earlier folder.
+  static bool Claim();
 };
 
 }  // namespace engine

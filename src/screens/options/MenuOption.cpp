@@ -6,12 +6,20 @@
 #include "core/local/Localization.h"
 #include "core/settings/PrefStandard.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
+#include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
 
 float Toggle(float& volume) { return volume = volume > 0 ? 0 : 1; }
+
+// The options live outside the career, so a failed write of theirs gets a word of its own.
+void SaveOptions() {
+  PrefStandard::Instance->SavePref();
+  if (!Preferences::IsSaved()) Toast(Localization::Get("optionsSaveFailed"), "warn");
+}
 
 }  // namespace
 
@@ -27,7 +35,7 @@ void MenuOption::Opening() {
   Redraw();
 }
 
-void MenuOption::OnDisabled() { PrefStandard::Instance->SavePref(); }
+void MenuOption::OnDisabled() { SaveOptions(); }
 
 void MenuOption::OnButtonBGM() {
   Audio::SetVolumeBgm(Toggle(PrefStandard::Instance->volumeBGM));
@@ -68,7 +76,7 @@ void MenuLocal::Opening() {
 void MenuLocal::SelectSlot(Handle<UIOptionLanguaSlot> chosen) {
   Localization::SetLanguage(chosen->localCode);
   PrefStandard::Instance->language = chosen->localCode;
-  PrefStandard::Instance->SavePref();
+  SaveOptions();
   Redraw();
 }
 
