@@ -109,6 +109,11 @@ double ResidentMegabytes() { return StatusKilobytes("VmRSS") / 1024; }
 
 double PeakResidentMegabytes() { return StatusKilobytes("VmHWM") / 1024; }
 
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
+double AnonymousMegabytes() { return StatusKilobytes("RssAnon") / 1024; }
+
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+}
 
 }  // namespace bench

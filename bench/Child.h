@@ -31,7 +31,9 @@ void TellFigure(const std::string& name, double value);
 // Of this process, in megabytes.
 double ResidentMegabytes();
 double PeakResidentMegabytes();
-// What the allocator has handed out and not had back.
+// The part that no file backs, such as the heap: it leaves out the pages of the libraries' code.
+double AnonymousMegabytes();
+// What the allocator has handed out and not had back, on any thread.
 double HeapMegabytes();
 
 }  // namespace bench
