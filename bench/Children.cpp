@@ -16,7 +16,6 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Random.h"
 #include "engine/render/Drawing.h"
-#include "engine/render/gpu/Gpu.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/UserFolders.h"
@@ -159,7 +158,8 @@ class OpeningWatch {
     open_ = open;
     coverBefore_ = cover;
     // The game draws every frame; drawing once after each scene change spares its first use of each shader and target
-    // from the frames that the watch measures.
+    // from the frames that the watch measures. The drawing context, with its threads, is made only then: a script's
+    // lives before a restart are forked, which only a process of one thread may do.
     if (std::exchange(loaded_, false)) CaptureFrame();
   }
 
@@ -189,10 +189,9 @@ class OpeningWatch {
   bool coverBefore_ = false;
 };
 
-// Plays a script, watching every frame. The drawing context is there from the start, as the window's is in the game.
+// Plays a script, watching every frame.
 int Screens(std::span<char*> arguments) {
   if (arguments.empty()) return EXIT_FAILURE;
-  Gpu::Require();
   const TemporaryFolder home;
   Session::Prepare(home.Path());
   Session::AddTestData();
