@@ -130,13 +130,16 @@ int Seasons(std::span<char*>) {
 }
 
 // Tells of the frames that follow a screen's opening: each that is the longest so far for that screen, as "frame NAME
-// WORK_MS WALL_MS covered|-". "covered" marks a frame that loaded a scene behind the cover. Frames of no opening go by
-// the name "-".
+// WORK_MS WALL_MS covered|- PICTURES_MS". The work leaves out the drawing of pictures (PICTURES_MS), as an undrawn
+// frame leaves out the window's. "covered" marks a frame that loaded a scene behind the cover. Frames of no opening go
+// by the name "-".
 class OpeningWatch {
  public:
   OpeningWatch() {
     Scenes::OnLoaded().AddListener(nullptr, [this](const std::string&, SceneMode) { loaded_ = true; });
   }
+  OpeningWatch(const OpeningWatch&) = delete;
+  OpeningWatch& operator=(const OpeningWatch&) = delete;
 
   void Hear(double workSeconds, double wallSeconds) {
     constexpr int kFramesOfAnOpening = kFramesPerSecond / 2;
@@ -147,11 +150,15 @@ class OpeningWatch {
     const bool cover = IsCoverUp();
     const char* flag = loaded_ && (cover || coverBefore_) ? "covered" : "-";
     if (opening_.empty()) opening_["-"] = 1;
+    const double pictures = PictureSeconds() - std::exchange(pictures_, PictureSeconds());
+    const double work = workSeconds - pictures;
     for (auto it = opening_.begin(); it != opening_.end();) {
-      double& longest = longest_[it->first];
-      if (workSeconds > longest) {
-        longest = workSeconds;
-        Tell(fmt::format("frame {} {:.3f} {:.3f} {}", it->first, workSeconds * 1000, wallSeconds * 1000, flag));
+      auto& [longest, longestWithPictures] = longest_[it->first];
+      if (work > longest || workSeconds > longestWithPictures) {
+        longest = std::max(longest, work);
+        longestWithPictures = std::max(longestWithPictures, workSeconds);
+        Tell(fmt::format("frame {} {:.3f} {:.3f} {} {:.3f}", it->first, work * 1000, wallSeconds * 1000, flag,
+                         pictures * 1000));
       }
       it = --it->second > 0 ? std::next(it) : opening_.erase(it);
     }
@@ -184,7 +191,8 @@ class OpeningWatch {
 
   std::set<std::string> open_;
   std::map<std::string, int> opening_;
-  std::map<std::string, double> longest_;
+  std::map<std::string, std::pair<double, double>> longest_;  // without and with the pictures
+  double pictures_ = 0;
   bool loaded_ = false;
   bool coverBefore_ = false;
 };

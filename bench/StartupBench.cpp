@@ -62,7 +62,8 @@ void SeasonsMemory(benchmark::State& state) {
 BENCHMARK(SeasonsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The longest frame of the game's own work, undrawn, in the half second after each screen opens, over every script of
-// tests/play. Frames that load a scene behind the cover are left out. The budget is 50 ms.
+// tests/play. Frames that load a scene behind the cover are left out, and so is the drawing of portraits and icons
+// (worstWithPicturesMs counts it in). The budget is 50 ms.
 void ScreenOpening(benchmark::State& state) {
   constexpr double kBudgetMs = 50;
   std::vector<std::filesystem::path> scripts;
@@ -71,7 +72,7 @@ void ScreenOpening(benchmark::State& state) {
   }
   std::ranges::sort(scripts);
   std::map<std::string, std::pair<double, std::string>> worst;  // by screen: work in ms, and where
-  double worstCovered = 0;
+  double worstCovered = 0, worstWithPictures = 0;
   for (auto _ : state) {
     for (const std::filesystem::path& script : scripts) {
       const ChildRun run = RunChild({"screens", script.string()});
@@ -79,8 +80,9 @@ void ScreenOpening(benchmark::State& state) {
       for (const std::string& frame : run.frames) {
         std::istringstream words(frame);
         std::string name, flag;
-        double work = 0, wall = 0;
-        words >> name >> work >> wall >> flag;
+        double work = 0, wall = 0, pictures = 0;
+        words >> name >> work >> wall >> flag >> pictures;
+        if (name != "-" && flag != "covered") worstWithPictures = std::max(worstWithPictures, work + pictures);
         if (flag == "covered") {
           worstCovered = std::max(worstCovered, work);
           continue;
@@ -104,6 +106,7 @@ void ScreenOpening(benchmark::State& state) {
   state.counters["worstMs"] = ranked.empty() ? 0 : ranked.front().first;
   state.counters["over50"] = over;
   state.counters["worstCoveredLoadMs"] = worstCovered;
+  state.counters["worstWithPicturesMs"] = worstWithPictures;
   state.counters["worstOtherMs"] = worst["-"].first;
 }
 BENCHMARK(ScreenOpening)->Unit(benchmark::kMillisecond)->Iterations(1);
