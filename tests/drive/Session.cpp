@@ -1,6 +1,8 @@
 #include "tests/drive/Session.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/Game.h"
 #include "app/Installation.h"
@@ -27,6 +29,21 @@ enum class Stage { Prepared, Started, Ended };
 
 Stage stage = Stage::Prepared;
 Options options;
+std::function<void(double, double)> frameWatcher;
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+void StepWatched() {
+  using Clock = std::chrono::steady_clock;
+  const double workBefore = ThreadSeconds();
+  const Clock::time_point before = Clock::now();
+  Frame::Step(kStep);
+  frameWatcher(ThreadSeconds() - workBefore, std::chrono::duration<double>(Clock::now() - before).count());
+}
 
 int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
@@ -72,9 +89,11 @@ void Session::End() {
 void Session::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     WallClock::Advance(TimeSpan::FromSeconds(1.0 / kFramesPerSecond));
-    Frame::Step(kStep);
+    frameWatcher ? StepWatched() : Frame::Step(kStep);
   }
 }
+
+void Session::WatchFrames(std::function<void(double, double)> watcher) { frameWatcher = std::move(watcher); }
 
 void Session::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
 

@@ -40,6 +40,9 @@ bool IsStarted();
 void End();
 
 void RunFrames(int count = 1);
+// Hears of each frame that RunFrames steps, with the seconds of this thread's work in it and of the wall clock. An
+// empty function stops listening.
+void WatchFrames(std::function<void(double workSeconds, double wallSeconds)> watcher);
 void RunSeconds(float seconds);
 // Answers whether `done` came true within the time.
 bool RunUntil(const std::function<bool()>& done, float seconds);

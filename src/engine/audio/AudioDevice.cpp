@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <span>
 
@@ -14,21 +16,34 @@
 namespace engine {
 namespace {
 
+// A clip is synthesised when it is first heard. A long one takes longer than a frame, so it is made beside the game
+// and sounds once it is ready; the score is all that it reads.
+struct Synthesis {
+  std::future<std::vector<int16_t>> samples;
+  ALuint buffer = 0;
+};
+
+constexpr float kLongestAtOnce = 1;
+
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
-std::map<const AudioClip*, ALuint> buffers;
+std::map<const AudioClip*, Synthesis> syntheses;
 std::map<std::string, float> busGains;
 
-// A clip is synthesised when it is first heard.
+// Zero while the clip is still being made.
 ALuint BufferOf(const AudioClip& clip) {
-  ALuint& buffer = buffers[&clip];
-  if (buffer == 0) {
-    const std::vector<int16_t> samples = clip.Render();
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
-                 kSampleRate);
+  Synthesis& synthesis = syntheses[&clip];
+  if (synthesis.buffer != 0) return synthesis.buffer;
+  if (!synthesis.samples.valid()) {
+    const auto launch = clip.Seconds() <= kLongestAtOnce ? std::launch::deferred : std::launch::async;
+    synthesis.samples = std::async(launch, [&clip] { return clip.Render(); });
   }
-  return buffer;
+  if (synthesis.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
+  const std::vector<int16_t> samples = synthesis.samples.get();
+  alGenBuffers(1, &synthesis.buffer);
+  alBufferData(synthesis.buffer, AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(std::span(samples).size_bytes()), kSampleRate);
+  return synthesis.buffer;
 }
 
 // The system's sound libraries write a line to standard error for each thing that they try in vain.
@@ -65,7 +80,7 @@ void AudioDevice::Close() {
   if (device) alcCloseDevice(device);
   context = nullptr;
   device = nullptr;
-  buffers.clear();
+  syntheses.clear();
 }
 
 void AudioDevice::SetBusGain(const std::string& bus, float gain) { busGains[bus] = gain; }
@@ -75,13 +90,18 @@ float AudioDevice::BusGain(const std::string& bus) {
   return found == busGains.end() ? 1 : found->second;
 }
 
+void AudioDevice::AwaitSyntheses() {
+  for (auto& [clip, synthesis] : syntheses) {
+    if (synthesis.samples.valid()) synthesis.samples.wait();
+  }
+}
+
 AudioChannel::AudioChannel(const AudioClip& clip, const Settings& settings) {
   if (!context) return;
   alGenSources(1, &source_);
   if (source_ == 0) return;  // Every channel is busy.
-  alSourcei(source_, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  waitingFor_ = &clip;
   Apply(settings);
-  alSourcePlay(source_);
 }
 
 AudioChannel::~AudioChannel() {
@@ -94,9 +114,20 @@ void AudioChannel::Apply(const Settings& settings) {
   alSourcef(source_, AL_PITCH, settings.pitch);
   alSourcei(source_, AL_LOOPING, settings.loop);
   alSource3f(source_, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
+  StartWhenReady();
+}
+
+void AudioChannel::StartWhenReady() {
+  if (!waitingFor_) return;
+  const ALuint buffer = BufferOf(*waitingFor_);
+  if (buffer == 0) return;
+  waitingFor_ = nullptr;
+  alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcePlay(source_);
 }
 
 bool AudioChannel::IsSounding() const {
+  if (waitingFor_ && context) return true;
   ALint state = AL_STOPPED;
   if (context && source_ != 0) alGetSourcei(source_, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;

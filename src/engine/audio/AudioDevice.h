@@ -18,9 +18,13 @@ class AudioDevice {
   // A bus is a named group of sounds with a common gain, 1 at first.
   static void SetBusGain(const std::string& bus, float gain);
   static float BusGain(const std::string& bus);
+
+  // Waits until every clip that has been asked for is synthesised; each then starts at its channel's next Apply.
+  static void AwaitSyntheses();
 };
 
-// One clip sounding on the device, from construction until it ends or this is destroyed.
+// One clip sounding on the device, from construction until it ends or this is destroyed. A long clip that is heard for
+// the first time starts a little later, at an Apply once it has been synthesised; until then it counts as sounding.
 class AudioChannel {
  public:
   struct Settings {
@@ -40,7 +44,10 @@ class AudioChannel {
   bool IsSounding() const;
 
  private:
+  void StartWhenReady();
+
   unsigned source_ = 0;
+  const AudioClip* waitingFor_ = nullptr;
 };
 
 }  // namespace engine

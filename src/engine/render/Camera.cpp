@@ -67,6 +67,7 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 Vec2 Camera::VisibleSize(float distance) const { return Screen::Size() / Screen::Size().y * VisibleHeight(distance); }
 
 Bitmap Camera::Render(int width, int height) const {
+  const PictureTimer timer;
   const RenderTarget target(std::max(1, width), std::max(1, height));
   DrawCamera(*this, target);
   return target.Read();

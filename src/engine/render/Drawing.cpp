@@ -1,6 +1,7 @@
 #include "engine/render/Drawing.h"
 
 #include <algorithm>
+#include <ctime>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/Fault.h"
@@ -18,6 +19,13 @@ namespace engine {
 namespace {
 
 OverlayPass overlay;
+double pictureSeconds = 0;
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 struct Sighted {
   Renderer* renderer;
@@ -147,6 +155,7 @@ void DrawInCanvas(const View& view, std::span<Renderer* const> renderers, const 
 }
 
 Bitmap RenderMeshIcon(const Mesh& mesh, int width, int height, const Material* material) {
+  const PictureTimer timer;
   const RenderTarget target(width, height);
   const View view = FrameIcon(mesh.Surface(), mesh.IconAngles(), target);
   const SmoothLayer layer(view, view.Area(), Color::Clear());
@@ -156,5 +165,11 @@ Bitmap RenderMeshIcon(const Mesh& mesh, int width, int height, const Material* m
   layer.ReplaceTarget();
   return target.Read();
 }
+
+double PictureSeconds() { return pictureSeconds; }
+
+PictureTimer::PictureTimer() : start_(ThreadSeconds()) {}
+
+PictureTimer::~PictureTimer() { pictureSeconds += ThreadSeconds() - start_; }
 
 }  // namespace engine

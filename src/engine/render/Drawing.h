@@ -35,4 +35,19 @@ void DrawInCanvas(const View& view, std::span<Renderer* const> renderers, const 
 // A mesh that fills a transparent picture, seen with the viewer turned by its icon angles.
 Bitmap RenderMeshIcon(const Mesh& mesh, int width, int height, const Material* material = nullptr);
 
+// This thread's seconds so far in drawing pictures during frames (icons and Camera::Render), which is drawing as the
+// window's is, though the frame asks for it.
+double PictureSeconds();
+// Counts its lifetime into PictureSeconds.
+class PictureTimer {
+ public:
+  PictureTimer();
+  PictureTimer(const PictureTimer&) = delete;
+  PictureTimer& operator=(const PictureTimer&) = delete;
+  ~PictureTimer();
+
+ private:
+  double start_;
+};
+
 }  // namespace engine

@@ -135,6 +135,8 @@ class Recording {
   // Lets the mixer settle on what was last asked of it, then keeps the next stretch.
   void Listen() {
     test::RunFrames();
+    AudioDevice::AwaitSyntheses();
+    test::RunFrames();
     const size_t start = (std::filesystem::file_size(file_) / sizeof(float) + kRate / 4) * sizeof(float);
     const size_t bytes = heard_.size() * sizeof(float);
     while (std::filesystem::file_size(file_) < start + bytes)

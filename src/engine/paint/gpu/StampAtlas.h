@@ -54,7 +54,8 @@ class StampAtlas {
 
   Shelf* ShelfFor(int width, int height);
 
-  Texture texture_{kSide, kSide};
+  // Every stamp's clear frame keeps filtering off the texels that were never written.
+  Texture texture_{kSide, kSide, Texture::Unwritten()};
   std::vector<Shelf> shelves_;
   std::unordered_map<StampKey, PlacedStamp, KeyHash> stamps_;
 };

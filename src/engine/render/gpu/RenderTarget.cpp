@@ -31,7 +31,7 @@ RenderTarget::RenderTarget(int width, int height, Kind kind) : width_(width), he
   const int samples = kind == Kind::Multisampled ? 4 : 0;
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  depth_ = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+  if (kind != Kind::Resolved) depth_ = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
   if (kind == Kind::Multisampled) {
     samples_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
   } else {

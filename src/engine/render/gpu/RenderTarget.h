@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Something to draw into: the window, or an off-screen picture with a depth buffer.
+// Something to draw into: the window, or an off-screen picture, with a depth buffer unless it only takes copies.
 class RenderTarget {
  public:
   enum class Kind {
@@ -17,6 +17,8 @@ class RenderTarget {
     Plain,
     // Four samples a pixel; copy it to a plain target to see the result.
     Multisampled,
+    // A plain target without depth, for what a multisampled one resolves to.
+    Resolved,
   };
 
   RenderTarget(int width, int height, Kind kind = Kind::Plain);
@@ -32,7 +34,7 @@ class RenderTarget {
   void Bind() const;
   // Copies an area to the same place in `destination`, and leaves that bound.
   void CopyTo(const RenderTarget& destination, const Gpu::PixelRect& area) const;
-  // Of a plain target. Unlike other textures it has v = 0 at the bottom.
+  // Of a plain or resolved target. Unlike other textures it has v = 0 at the bottom.
   const Texture& Colors() const { return *colors_; }
   Bitmap Read() const;
 

@@ -15,6 +15,8 @@ GLenum Layout(Texture::Format format) { return format == Texture::Format::Rgba ?
 
 Texture::Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {}
 
+Texture::Texture(int width, int height, Unwritten) : Texture(width, height) { zeroed_ = false; }
+
 Texture::Texture(Bitmap picture) : Texture(picture.width, picture.height) { pending_ = std::move(picture.pixels); }
 
 Texture::~Texture() {
@@ -42,13 +44,13 @@ void Texture::Upload() const {
   constexpr GLenum kUploadUnit = GL_TEXTURE15;
   const bool isRgba = format_ == Format::Rgba;
   Gpu::Require();
-  pending_.resize(static_cast<size_t>(width_) * height_ * (isRgba ? Bitmap::kChannels : 1));
+  if (zeroed_) pending_.resize(static_cast<size_t>(width_) * height_ * (isRgba ? Bitmap::kChannels : 1));
   glGenTextures(1, &id_);
   glActiveTexture(kUploadUnit);
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, width_, height_, 0, Layout(format_), GL_UNSIGNED_BYTE,
-               pending_.data());
+               pending_.empty() ? nullptr : pending_.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -15,6 +15,10 @@ class Texture {
 
   // All zero.
   Texture(int width, int height, Format format = Format::Rgba);
+  // Undefined until written, for an owner that never reads a texel that it has not written. Such a texture takes memory
+  // only where it has been written, when the drawing is done in software.
+  struct Unwritten {};
+  Texture(int width, int height, Unwritten);
   explicit Texture(Bitmap picture);
   ~Texture();
   Texture(const Texture&) = delete;
@@ -34,6 +38,7 @@ class Texture {
   int width_;
   int height_;
   Format format_;
+  bool zeroed_ = true;
   mutable std::vector<uint8_t> pending_;
   mutable unsigned id_ = 0;
 };

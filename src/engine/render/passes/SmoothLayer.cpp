@@ -38,8 +38,9 @@ bool CanMultisample(int width, int height) {
 }  // namespace
 
 struct SmoothLayer::Targets {
-  Targets(int width, int height) : plain(width, height) {
-    if (CanMultisample(width, height)) multisampled.emplace(width, height, RenderTarget::Kind::Multisampled);
+  Targets(int width, int height, bool multisample)
+      : plain(width, height, multisample ? RenderTarget::Kind::Resolved : RenderTarget::Kind::Plain) {
+    if (multisample) multisampled.emplace(width, height, RenderTarget::Kind::Multisampled);
   }
 
   const RenderTarget& Resolve(const Gpu::PixelRect& area) const {
@@ -62,7 +63,7 @@ const SmoothLayer::Targets& SmoothLayer::TargetsOfSize(int width, int height) {
     return recent.front();
   }
   if (recent.size() == kSizesKept) recent.pop_back();
-  return recent.emplace_front(width, height);
+  return recent.emplace_front(width, height, CanMultisample(width, height));
 }
 
 SmoothLayer::SmoothLayer(const View& view, const Gpu::PixelRect& area, const Color& background)
