@@ -139,7 +139,13 @@ class Monkey {
 void RunMonkey(int steps) {
   Monkey monkey(Session::GetOptions().seed.value_or(0));
   // Nothing ends the loop of frames here, so a monkey that asks to quit plays on.
-  for (int step = 0; step < steps; ++step) monkey.Step();
+  for (int step = 0; step < steps; ++step) {
+    try {
+      monkey.Step();
+    } catch (const std::exception& error) {
+      throw Error(Format("step {0} of {1}: {2}", step + 1, steps, error.what()));
+    }
+  }
 }
 
 }  // namespace drive
