@@ -1,5 +1,6 @@
 #include "tests/drive/Monkey.h"
 
+#include "core/fsm/FsmEntity.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -109,6 +110,9 @@ class Monkey {
   }
 
   void WatchForResponse() {
+    const std::string state = VellPackage::FsmEntity::ActiveStateName();
+    if (state != state_) LogInfo("monkey: in " + state);
+    state_ = state;
     std::vector<Handle<Node>> contents = ScreenContents();
     if (contents != contents_) lastResponse_ = Time::RealNow();
     contents_ = std::move(contents);
@@ -125,12 +129,13 @@ class Monkey {
   }
 
   [[noreturn]] void GiveUp(const std::string& why) const {
-    throw Error(Format("{0}. The monkey's last steps:\n  {1}", why, Join(history_, "\n  ")));
+    throw Error(Format("{0}, in '{1}'. The monkey's last steps:\n  {2}", why, state_, Join(history_, "\n  ")));
   }
 
   RandomGenerator random_;
   std::vector<std::string> history_;
   std::vector<Handle<Node>> contents_;
+  std::string state_;
   float lastResponse_ = Time::RealNow();
 };
 
