@@ -26,6 +26,7 @@ void RegisterRewards();
 void RegisterOutfitting();
 void RegisterPlayers();
 void RegisterShop();
+void RegisterTutorialScreens();
 
 void RegisterScreens() {
   RegisterCards();
@@ -52,6 +53,7 @@ void RegisterScreens() {
   RegisterOutfitting();
   RegisterPlayers();
   RegisterShop();
+  RegisterTutorialScreens();
   // One line for each folder.
 }
 

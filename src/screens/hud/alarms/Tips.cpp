@@ -30,6 +30,7 @@ void OnButtonOpenTip::ButtonAct() {
 void UITipMsg::Describe(TypeBuilder<UITipMsg>& type) {
   type.Base<Component>();
   type.Field<&UITipMsg::tipCode>().Shorthand();
+  type.Field<&UITipMsg::tempMenuManagerBlock>();
 }
 
 void UITipMsg::OnEnabled() {
@@ -40,7 +41,7 @@ void UITipMsg::OnEnabled() {
 void UITipMsg::OnDisabled() {
   TutorialMenuManager::isTipPhase = false;
   MenuManager::blockBackEvent = tempMenuManagerBlock;
-  Flag::Instance->SetFlag(tipCode, 1);
+  if (Flag::Instance) Flag::Instance->SetFlag(tipCode, 1);
 }
 
 void AlarmTip::Describe(TypeBuilder<AlarmTip>& type) {

@@ -25,12 +25,12 @@ class UITipMsg : public Component {
   static void Describe(TypeBuilder<UITipMsg>& type);
 
   std::string tipCode;  // A flag of the career.
+  // Whether the back key was blocked before the tip opened; restored when it closes.
+  bool tempMenuManagerBlock = false;
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
-
-  bool tempMenuManagerBlock = false;
 };
 
 // Turns its tip to the page that fits how the club stands.

@@ -1,0 +1,91 @@
+#include "screens/tutorial/FingerSteps.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Button.h"
+#include "screens/building/BuildingMenus.h"
+#include "screens/hud/MenuBottom.h"
+#include "town/view/FieldManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/menu/MenuPanel.h"
+#include "ui/transition/Markers.h"
+
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+Handle<Node> SubMenuButton(int targetIndex) {
+  const Handle<MenuBuildingSub> menu = MenuManager::Instance->FindMenuFromPool<MenuBuildingSub>();
+  if (!menu) return nullptr;
+  const Handle<Button> buttons[] = {menu->removeBtn, menu->upgradeBtn, menu->detailBtn, menu->moveBtn};
+  const Handle<Button> button = buttons[targetIndex - HouseFingerStep::kRemove];
+  return button ? button->GetNode() : nullptr;
+}
+
+}  // namespace
+
+void FingerStep::Describe(TypeBuilder<FingerStep>& type) {
+  type.Base<TutorialAction>();
+  type.Fields<&FingerStep::fingerRect, &FingerStep::offset>();
+}
+
+void FingerStep::OnEnabled() {
+  mainCam = Camera::Main();
+  uiCam = MarkerUICamera::cam;
+  screenArea = MenuManager::Instance->mainMenuPanel->CanvasSize();
+}
+
+void FingerStep::PointAt(const Camera& camera, Vec3 worldPosition) {
+  const Vec2 viewport(camera.WorldToViewport(worldPosition));
+  fingerRect->SetAnchoredPosition((viewport - 0.5f) * screenArea);
+}
+
+void HouseFingerStep::Describe(TypeBuilder<HouseFingerStep>& type) {
+  type.Base<FingerStep>();
+  type.Field<&HouseFingerStep::targetIndex>();
+}
+
+void HouseFingerStep::Next(EndCallback endCallback) {
+  switch (targetIndex) {
+    case kHouse: {
+      fingerRect->SetActive(true);
+      const Field::Houses& houses = Field::Instance->GetHouseGroupList(Group());
+      if (!houses.empty() && FieldManager::Instance) {
+        housePos = FieldManager::Instance->GetHousePosition(houses.front()->uid);
+      }
+      break;
+    }
+    case kRemove:
+    case kUpgrade:
+    case kDetail:
+    case kMove:
+      fingerRect->SetActive(true);
+      target = SubMenuButton(targetIndex);
+      break;
+    case kHide: fingerRect->SetActive(false); break;
+    default: break;
+  }
+  if (endCallback) endCallback(true);
+}
+
+void HouseFingerStep::LateUpdate() {
+  if (targetIndex == kHouse && mainCam) return PointAt(*mainCam, housePos + offset);
+  if (targetIndex < kRemove || targetIndex > kMove) return;
+  // The sub-menu may be made after the step has started.
+  if (!target) target = SubMenuButton(targetIndex);
+  if (target && uiCam) PointAt(*uiCam, target->WorldPosition());
+}
+
+void SBTuaFingerToHouse::Describe(TypeBuilder<SBTuaFingerToHouse>& type) {
+  type.Base<HouseFingerStep>();
+  type.Field<&SBTuaFingerToHouse::houseName>();
+}
+
+void SBTuaFingerToTraining::Describe(TypeBuilder<SBTuaFingerToTraining>& type) { type.Base<HouseFingerStep>(); }
+
+void SBTuaBuildModeToggle::Describe(TypeBuilder<SBTuaBuildModeToggle>& type) { type.Base<InstantTutorialAction>(); }
+
+void SBTuaBuildModeToggle::Act() {
+  if (const Handle<MenuBottom> bar = MenuManager::Instance->FindMenuFromPool<MenuBottom>()) bar->OnButtonBuildMode();
+}
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/tutorial/TutorialAction.h"
+
+namespace engine {
+class Camera;
+}
+
+// The steps that point at something with a finger. The finger is a node anchored to the centre of a full-screen parent.
+namespace VellPackage::Tycoon::Adoptor::SoftBall {
+
+// Holds the finger and the cameras through which it looks. Every step of this kind ends at once.
+class FingerStep : public TutorialAction {
+ public:
+  static void Describe(TypeBuilder<FingerStep>& type);
+  void Close() override {}
+
+  Handle<Node> fingerRect;
+  Vec3 offset{0};  // World units.
+
+ protected:
+  void OnEnabled() override;
+  // Moves the finger over a world position as the camera sees it.
+  void PointAt(const Camera& camera, Vec3 worldPosition);
+
+  Handle<Camera> mainCam, uiCam;
+  Vec2 screenArea{0};
+};
+
+// Points at the first house of a family in the town, or at a button of the house's sub-menu.
+class HouseFingerStep : public FingerStep {
+ public:
+  enum Target { kHouse, kRemove, kUpgrade, kDetail, kMove, kHide };
+
+  static void Describe(TypeBuilder<HouseFingerStep>& type);
+  void Next(EndCallback endCallback) override;
+
+  int targetIndex = kHouse;  // A Target; any other value does nothing.
+
+ protected:
+  virtual std::string Group() const = 0;
+
+ private:
+  void LateUpdate() override;
+
+  Vec3 housePos{0};
+  Handle<Node> target;
+};
+
+class SBTuaFingerToHouse : public HouseFingerStep {
+ public:
+  static void Describe(TypeBuilder<SBTuaFingerToHouse>& type);
+
+  std::string houseName;  // A family such as "hTraining".
+
+ private:
+  std::string Group() const override { return houseName; }
+};
+
+class SBTuaFingerToTraining : public HouseFingerStep {
+ public:
+  static void Describe(TypeBuilder<SBTuaFingerToTraining>& type);
+
+ private:
+  std::string Group() const override { return "hTraining"; }
+};
+
+// Presses the town bar's build-mode button.
+class SBTuaBuildModeToggle : public InstantTutorialAction {
+ public:
+  static void Describe(TypeBuilder<SBTuaBuildModeToggle>& type);
+
+ private:
+  void Act() override;
+};
+
+}  // namespace VellPackage::Tycoon::Adoptor::SoftBall
