@@ -43,6 +43,7 @@ class Monkey {
   explicit Monkey(uint64_t seed) : random_(~seed) {}
 
   void Step() {
+    ++steps_;
     const int faults = FaultCount();
     Act();
     Pause();
@@ -111,7 +112,7 @@ class Monkey {
 
   void WatchForResponse() {
     const std::string state = VellPackage::FsmEntity::ActiveStateName();
-    if (state != state_) LogInfo("monkey: in " + state);
+    if (state != state_) LogInfo(Format("monkey: in {0} at step {1}", state, steps_));
     state_ = state;
     std::vector<Handle<Node>> contents = ScreenContents();
     if (contents != contents_) lastResponse_ = Time::RealNow();
@@ -136,6 +137,7 @@ class Monkey {
   std::vector<std::string> history_;
   std::vector<Handle<Node>> contents_;
   std::string state_;
+  int steps_ = 0;
   float lastResponse_ = Time::RealNow();
 };
 
