@@ -12,6 +12,7 @@
 #include "tests/drive/Gestures.h"
 #include "tests/drive/Session.h"
 #include "tests/drive/Target.h"
+#include "ui/menu/MenuManager.h"
 
 namespace drive {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr float kLongestSilence = 60;
+constexpr float kLongestStay = 600;
 constexpr size_t kRememberedSteps = 25;
 
 // The widgets that a touch can reach now.
@@ -35,6 +37,13 @@ std::vector<Handle<Node>> ScreenContents() {
   std::vector<Handle<Node>> nodes;
   for (const VisibleWidget& widget : ListVisibleWidgets()) nodes.push_back(widget.node);
   return nodes;
+}
+
+// The open menus. When neither they nor the state of the game flow change for ten minutes, the player is caught, even
+// if the widgets change: on the tabs of a shop that cannot be left, say.
+std::vector<Handle<VellPackage::Menu>> OpenMenus() {
+  const Handle<VellPackage::MenuManager> manager = VellPackage::MenuManager::Instance;
+  return manager ? manager->ActiveMenus() : std::vector<Handle<VellPackage::Menu>>{};
 }
 
 // Has random numbers of its own, so that the game's are the same as under a script.
@@ -113,11 +122,15 @@ class Monkey {
   void WatchForResponse() {
     const std::string state = VellPackage::FsmEntity::ActiveStateName();
     if (state != state_) LogInfo(Format("monkey: in {0} at step {1}", state, steps_));
+    std::vector<Handle<VellPackage::Menu>> menus = OpenMenus();
+    if (state != state_ || menus != menus_) lastMove_ = Time::RealNow();
     state_ = state;
+    menus_ = std::move(menus);
     std::vector<Handle<Node>> contents = ScreenContents();
     if (contents != contents_) lastResponse_ = Time::RealNow();
     contents_ = std::move(contents);
     if (Time::RealNow() - lastResponse_ > kLongestSilence) GiveUp("nothing on the screen has responded for a minute");
+    if (Time::RealNow() - lastMove_ > kLongestStay) GiveUp("no screen has opened or closed for ten minutes");
   }
 
   bool Chance(float chance) { return random_.Value() < chance; }
@@ -139,6 +152,8 @@ class Monkey {
   std::string state_;
   int steps_ = 0;
   float lastResponse_ = Time::RealNow();
+  std::vector<Handle<VellPackage::Menu>> menus_;
+  float lastMove_ = Time::RealNow();
 };
 
 }  // namespace
