@@ -1,5 +1,6 @@
 #include "tests/drive/Monkey.h"
 
+#include "core/fsm/FsmEntity.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -11,6 +12,7 @@
 #include "tests/drive/Gestures.h"
 #include "tests/drive/Session.h"
 #include "tests/drive/Target.h"
+#include "ui/menu/MenuManager.h"
 
 namespace drive {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr float kLongestSilence = 60;
+constexpr float kLongestStay = 600;
 constexpr size_t kRememberedSteps = 25;
 
 // The widgets that a touch can reach now.
@@ -36,12 +39,20 @@ std::vector<Handle<Node>> ScreenContents() {
   return nodes;
 }
 
+// The open menus. When neither they nor the state of the game flow change for ten minutes, the player is caught, even
+// if the widgets change: on the tabs of a shop that cannot be left, say.
+std::vector<Handle<VellPackage::Menu>> OpenMenus() {
+  const Handle<VellPackage::MenuManager> manager = VellPackage::MenuManager::Instance;
+  return manager ? manager->ActiveMenus() : std::vector<Handle<VellPackage::Menu>>{};
+}
+
 // Has random numbers of its own, so that the game's are the same as under a script.
 class Monkey {
  public:
   explicit Monkey(uint64_t seed) : random_(~seed) {}
 
   void Step() {
+    ++steps_;
     const int faults = FaultCount();
     Act();
     Pause();
@@ -109,10 +120,17 @@ class Monkey {
   }
 
   void WatchForResponse() {
+    const std::string state = VellPackage::FsmEntity::ActiveStateName();
+    if (state != state_) LogInfo(Format("monkey: in {0} at step {1}", state, steps_));
+    std::vector<Handle<VellPackage::Menu>> menus = OpenMenus();
+    if (state != state_ || menus != menus_) lastMove_ = Time::RealNow();
+    state_ = state;
+    menus_ = std::move(menus);
     std::vector<Handle<Node>> contents = ScreenContents();
     if (contents != contents_) lastResponse_ = Time::RealNow();
     contents_ = std::move(contents);
     if (Time::RealNow() - lastResponse_ > kLongestSilence) GiveUp("nothing on the screen has responded for a minute");
+    if (Time::RealNow() - lastMove_ > kLongestStay) GiveUp("no screen has opened or closed for ten minutes");
   }
 
   bool Chance(float chance) { return random_.Value() < chance; }
@@ -125,13 +143,17 @@ class Monkey {
   }
 
   [[noreturn]] void GiveUp(const std::string& why) const {
-    throw Error(Format("{0}. The monkey's last steps:\n  {1}", why, Join(history_, "\n  ")));
+    throw Error(Format("{0}, in '{1}'. The monkey's last steps:\n  {2}", why, state_, Join(history_, "\n  ")));
   }
 
   RandomGenerator random_;
   std::vector<std::string> history_;
   std::vector<Handle<Node>> contents_;
+  std::string state_;
+  int steps_ = 0;
   float lastResponse_ = Time::RealNow();
+  std::vector<Handle<VellPackage::Menu>> menus_;
+  float lastMove_ = Time::RealNow();
 };
 
 }  // namespace
@@ -139,7 +161,13 @@ class Monkey {
 void RunMonkey(int steps) {
   Monkey monkey(Session::GetOptions().seed.value_or(0));
   // Nothing ends the loop of frames here, so a monkey that asks to quit plays on.
-  for (int step = 0; step < steps; ++step) monkey.Step();
+  for (int step = 0; step < steps; ++step) {
+    try {
+      monkey.Step();
+    } catch (const std::exception& error) {
+      throw Error(Format("step {0} of {1}: {2}", step + 1, steps, error.what()));
+    }
+  }
 }
 
 }  // namespace drive

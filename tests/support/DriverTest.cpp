@@ -60,5 +60,20 @@ TEST(DriverTest, TheMonkeyGivesUpOnADeadScreen) {
   EXPECT_THAT([] { RunMonkey(1000); }, ThrowsMessage<engine::Error>(HasSubstr("nothing on the screen has responded")));
 }
 
+// Its tabs answer every tap, but nothing leads away.
+TEST(DriverTest, TheMonkeyGivesUpOnAScreenThatCannotBeLeft) {
+  engine::DataFiles::AddText("Scene/Trap.yaml", R"(
+children:
+  - {use: Kit/ui_camera, with: {background: backdrop}}
+  - name: canvas
+    layer: UI
+    Canvas: {}
+    children: [{use: Kit/tabs, with: {labels: [gem, coin]}, size: [400, 60]}]
+)");
+  test::BootGame("Trap");
+  EXPECT_THAT([] { RunMonkey(20000); },
+              ThrowsMessage<engine::Error>(HasSubstr("no screen has opened or closed for ten minutes")));
+}
+
 }  // namespace
 }  // namespace drive
