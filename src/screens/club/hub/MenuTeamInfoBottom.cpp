@@ -5,12 +5,31 @@
 #include "screens/club/ClubScreens.h"
 #include "screens/club/MenuTeamInfo.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
 
 bool IsOnLineUp() { return MenuTeamInfo::detailState == MenuTeamInfo::kLineUp; }
 bool IsOnDefense() { return MenuTeamInfo::positionState == MenuTeamInfo::kDefense; }
+
+// The lessons' hint steps on a club page keep the back key, so a page reached from another tab (a club's details from
+// the rank list) could not be left: while one runs, the hub stays on the page that it is about.
+bool IsTabLocked(int num) {
+  struct LessonPage {
+    const char* tutorialState;
+    int page;
+  };
+  static constexpr LessonPage kLessonPages[] = {
+      {"tutoRecruit.waitFor10Player", MenuTeamInfo::kRecruit},
+      {"tutoPosition", MenuTeamInfo::kLineUp},
+  };
+  const Handle<TutorialManager> tutorials = TutorialManager::Instance();
+  for (const LessonPage& lesson : kLessonPages) {
+    if (tutorials->IsInTutorialState(lesson.tutorialState)) return num != lesson.page;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -37,6 +56,7 @@ void MenuTeamInfoBottom::UpdateUI() {
 }
 
 void MenuTeamInfoBottom::OnButtonSelectTab(int num) {
+  if (IsTabLocked(num)) return UpdateUI();
   MenuTeamInfo::detailState = num;
   UpdateUI();
   MenuTeamInfo::BranchDetailMode();
