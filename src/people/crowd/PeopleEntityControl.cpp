@@ -44,7 +44,7 @@ void PeopleEntityControl::OnUpdate(float deltaTime, float, float, float) {
   const Vec3 position = GetNode()->WorldPosition();
   Splash(position);
   MeasureSpeed(deltaTime);
-  anim->SetFloat("height", position.y);
+  anim->SetFloat(heightHash, position.y);
 }
 
 void PeopleEntityControl::Splash(Vec3 position) const {

@@ -50,6 +50,8 @@ class PeopleEntityControl : public WalkingFigure {
   void DoOnEnable() override;
 
  private:
+  static constexpr std::string_view heightHash = "height";
+
   Routine SelectDestnationAction();
   void Splash(Vec3 position) const;
 

@@ -35,7 +35,7 @@ void WalkingFigure::MeasureSpeed(float deltaTime) {
   // Scaled to a full-rate frame, so that legs do not race on a slow machine.
   speed += kSmoothing * (moved * (kFrame / deltaTime) * kFrame - speed);
   if (speed < kRest) speed = 0;
-  anim->SetFloat("Speed", speedScale * speed);
+  anim->SetFloat(speedHash, speedScale * speed);
 }
 
 bool WalkingFigure::HasArrived() const {

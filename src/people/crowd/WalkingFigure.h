@@ -35,6 +35,9 @@ class WalkingFigure : public UpdatableBehaviour {
 
   Vec3 oldPos{0};
 
+  // The animator finds its floats by name, so the name is the key.
+  static constexpr std::string_view speedHash = "Speed";
+
  private:
   // Smoothed, and exactly 0 at rest: the distance of a sixtieth of a second, times that time.
   float speed = 0;
