@@ -19,9 +19,6 @@ struct TimeSpan {
   static TimeSpan FromDays(double days);
 
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-  double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-  double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
   // The parts of "2 days 03:04:05", each cut towards zero.
   int Days() const { return static_cast<int>(ticks / kTicksPerDay); }
@@ -54,7 +51,6 @@ struct DateTime {
   TimeSpan TimeOfDay() const { return {ticks % TimeSpan::kTicksPerDay}; }
 
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-  DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
   // "2024-03-09 14:05:00".
   std::string ToString() const;

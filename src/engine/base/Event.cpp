@@ -16,8 +16,6 @@ void ListenerList::Listener::Notify(const void* arguments) const {
   if (!IsOrphan()) Guarded("listener", [&] { call(*this, owner.Resolve(), arguments); });
 }
 
-bool ListenerList::HasListeners() const { return listeners_ && !std::ranges::all_of(*listeners_, &Listener::IsOrphan); }
-
 bool ListenerList::Add(const Listener& listener) {
   auto changed = std::make_shared<std::vector<Listener>>();
   if (listeners_) {

@@ -16,7 +16,6 @@ class ListenerList {
   void RemoveAllListener() { listeners_.reset(); }
   // Removes every listener of `owner`, its lambdas included.
   void RemoveListenersOf(const Object* owner);
-  bool HasListeners() const;
 
  protected:
   struct Listener {

@@ -101,7 +101,6 @@ Vec2 Input::PointerPosition() { return pointer; }
 Vec2 Input::PointerDelta() { return frame.delta; }
 bool Input::PointerPressed() { return frame.pressed; }
 bool Input::PointerHeld() { return held; }
-bool Input::PointerReleased() { return frame.released; }
 bool Input::PointerCancelled() { return frame.cancelled; }
 int Input::TouchCount() { return held || frame.released ? 1 : 0; }
 

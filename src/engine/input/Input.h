@@ -44,7 +44,6 @@ class Input {
   static Vec2 PointerDelta();
   static bool PointerPressed();  // went down in this frame
   static bool PointerHeld();
-  static bool PointerReleased();   // went up in this frame
   static bool PointerCancelled();  // that release is no tap
   static int TouchCount();
 

@@ -17,8 +17,6 @@ void Component::SetEnabled(bool enabled) {
   RefreshRunning();
 }
 
-void Component::DestroyComponent() { World::Get().DestroyLater(this); }
-
 void Component::DestroyComponentNow() {
   if (ended_) return;
   SetEnabled(false);

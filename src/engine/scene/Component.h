@@ -29,8 +29,7 @@ class Component : public Object {
   // Enabled, on an active node.
   bool IsActiveAndEnabled() const { return enabled_ && node_->IsActive(); }
 
-  // Remove this component alone, at the end of the frame or at once.
-  void DestroyComponent();
+  // Removes this component alone, at once.
   void DestroyComponentNow();
 
   // Runs to its first wait before this returns, and ends when the node is deactivated or the component destroyed. On

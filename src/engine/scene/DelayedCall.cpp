@@ -62,8 +62,6 @@ void DelayedCall::CancelAll(const Object* owner) {
   }
 }
 
-bool DelayedCall::IsPending() const { return FindPending(id_) != nullptr; }
-
 void DelayedCall::Cancel() const {
   if (Pending* pending = FindPending(id_)) pending->ended = true;
 }

@@ -17,7 +17,6 @@ class DelayedCall {
   static DelayedCall Repeating(const Object* owner, float firstDelay, float interval, Action call);
   static void CancelAll(const Object* owner);
 
-  bool IsPending() const;
   void Cancel() const;
 
   // For Frame.

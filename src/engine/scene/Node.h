@@ -67,7 +67,6 @@ class Node final : public Object {
   bool IsInside(Handle<Node> ancestor) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);  // Clamped.
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
   // The pose. Euler angles read back as they were set.

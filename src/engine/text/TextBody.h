@@ -39,7 +39,6 @@ class TextBody {
 
   // With best fit, a text takes the largest size up to the maximum at which it fits its box.
   bool BestFit() const { return bestFit_; }
-  void SetBestFit(bool bestFit) { Change(bestFit_, bestFit); }
   // The font size, unless it was set apart.
   float BestFitMaxSize() const { return maxSize_ > 0 ? maxSize_ : size_; }
   void SetBestFitMaxSize(float size) { Change(maxSize_, size); }

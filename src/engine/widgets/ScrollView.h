@@ -18,7 +18,6 @@ class ScrollView : public Widget, public IDragHandler, public IWheelHandler {
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
   // 0 shows the content's left or bottom end, 1 its right or top end.
   Vec2 NormalizedPosition() const;
-  void SetHorizontalPosition(float position) { SetNormalizedPosition(0, position); }
   void SetVerticalPosition(float position) { SetNormalizedPosition(1, position); }
 
   void OnBeginDrag(const PointerEvent& event) override;

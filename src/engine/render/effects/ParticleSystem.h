@@ -24,7 +24,6 @@ class ParticleSystem : public Renderer {
   // Particles in the air live out their time.
   void Stop() { playing_ = false; }
   bool IsPlaying() const { return playing_; }
-  int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   Bounds LocalBounds() const override;
   Bounds WorldBounds() const override;
