@@ -90,6 +90,7 @@ void ModalMenuPlayerResult::UpdateUI() {
   Audio::PlayOneShot("notice");
   stateTab.Select(0);
   noExistMark->SetActive(playerResults.empty());
+  if (playerResults.empty()) return TransformExtension::ClearImmediate(contentsRect);
   FillCardRow(contentsRect, slot->GetNode(), std::ssize(playerResults), startx, interval, [&](int i, Node& card) {
     const auto& [uid, outcome] = *std::next(playerResults.begin(), i);
     card.GetComponent<UIPlayerResultSlot>()->Init(uid, outcome.result);
