@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "screens/building/BuildingMenus.h"
 #include "screens/hud/MenuBottom.h"
 #include "town/view/FieldManager.h"
@@ -81,6 +82,19 @@ void SBTuaFingerToHouse::Describe(TypeBuilder<SBTuaFingerToHouse>& type) {
 }
 
 void SBTuaFingerToTraining::Describe(TypeBuilder<SBTuaFingerToTraining>& type) { type.Base<HouseFingerStep>(); }
+
+void FingerTurn::Describe(TypeBuilder<FingerTurn>& type) {
+  type.Base<Component>();
+  type.Field<&FingerTurn::reach>();
+}
+
+void FingerTurn::LateUpdate() {
+  const float aboveBottom = Canvas::WorldToScreen(GetNode()->WorldPosition()).y / Canvas::PixelsPerUnit();
+  const bool turn = aboveBottom < reach;
+  if (turn == turned_) return;
+  turned_ = turn;
+  GetNode()->SetLocalEuler(Vec3(0, 0, turn ? 180 : 0));
+}
 
 void SBTuaBuildModeToggle::Describe(TypeBuilder<SBTuaBuildModeToggle>& type) { type.Base<InstantTutorialAction>(); }
 

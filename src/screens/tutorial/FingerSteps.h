@@ -65,6 +65,20 @@ class SBTuaFingerToTraining : public HouseFingerStep {
   std::string Group() const override { return "hTraining"; }
 };
 
+// On the finger's node: turns the hand over, to point down from above, while its tip is so near the bottom of the
+// screen that the hand below it would be cut off.
+class FingerTurn : public Component {
+ public:
+  static void Describe(TypeBuilder<FingerTurn>& type);
+
+  float reach = 110;  // Units the hand takes below its tip.
+
+ private:
+  void LateUpdate() override;
+
+  bool turned_ = false;
+};
+
 // Presses the town bar's build-mode button.
 class SBTuaBuildModeToggle : public InstantTutorialAction {
  public:

@@ -7,6 +7,7 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void RegisterTutorialScreens() {
+  Register<FingerTurn>();
   Register<SBTuaBuildModeToggle>();
   Register<SBTuaFingerToHouse>();
   Register<SBTuaFingerToTraining>();

@@ -103,6 +103,27 @@ TEST(HouseFingerStepsTest, TheFurnitureFingerFollowsItsPieceWithTheOffset) {
   EXPECT_FALSE(Finger("pointingAgain")->IsActive()) << "the room has no piano";
 }
 
+TEST(HouseFingerStepsTest, TheFingerPointsDownFromAboveOnlyNearTheBottomOfTheScreen) {
+  test::BootGame("start");
+  test::Play("career\nenter-town");
+  // A pointer step that leaves the finger where it is put.
+  StartPointing("SBTuaFingerToHouse: {houseName: hTraining, targetIndex: 99, fingerRect: finger}");
+  const Handle<Node> finger = Finger();
+  finger->SetActive(true);
+  const float screenHeight = Canvas::RootSize().y;
+  // Heights of the fingertip above the bottom edge, in units, in an order that turns the hand both ways.
+  const struct {
+    float height;
+    bool turned;
+  } cases[] = {{40, true}, {360, false}, {screenHeight - 20, false}, {100, true}, {130, false}};
+  for (const auto& [height, turned] : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << height);
+    finger->SetAnchoredPosition(Vec2(0, height - screenHeight / 2));
+    test::RunFrames(1);
+    EXPECT_NEAR(std::abs(finger->LocalEuler().z), turned ? 180 : 0, 0.5f);
+  }
+}
+
 TEST(HouseFingerStepsTest, TheOutfitStepDressesTheFiguresAndGoesOn) {
   test::BootGame("start");
   test::Play("career\nenter-town");
