@@ -61,6 +61,25 @@ TEST_F(CareerClockTest, TheMorningRaisesAlarmsForWhatNeedsDoing) {
   test::Play("tick 563\ncondition 0\nrun-days 1\nexpect-figure flag:nAlm = 5");
 }
 
+TEST_F(CareerClockTest, TheMorningRefillsAShortRecruitQueueAndDatesARetirement) {
+  Saved().entryPlayer = Rules::Instance->MakeEntryPlayer();
+  Saved().entryPlayer.pop_back();
+  const PlayerList yesterdaysFreeAgents = Saved().faPlayer;
+  RunToNextDay();
+  EXPECT_EQ(Saved().entryPlayer.size(), 5u);
+  EXPECT_EQ(Saved().faPlayer.size(), 3u);
+  EXPECT_NE(Saved().faPlayer, yesterdaysFreeAgents);
+  EXPECT_EQ(Saved().nextForcedRetirementEvent, 0);
+
+  Saved().entryPlayer = Rules::Instance->MakeEntryPlayer();
+  MyTeam().allPlayer[0]->stats->retireTick = 0;
+  RunToNextDay();
+  EXPECT_EQ(Saved().entryPlayer.size(), 3u);
+  const int dueIn = Saved().nextForcedRetirementEvent - TimeTick::Tick();
+  EXPECT_GE(dueIn, 6);
+  EXPECT_LE(dueIn, 73);
+}
+
 TEST_F(CareerClockTest, NewsOfOffersReplaceEachOtherWhileResultsAddUp) {
   TycoonStateSB& state = *TycoonStateSB::Instance;
   std::vector<int> indices;

@@ -101,6 +101,13 @@ TEST_F(MatchEndTest, TheChampionStartsTheNextYearAndKeepsTheLandHePaidFor) {
   EXPECT_EQ(Saved().field->fieldSize, (FieldSize{9, least.right, least.forward}));
   EXPECT_EQ(Saved().GetElapsedYear(), 1);
   EXPECT_TRUE(Rules::openNewSeason && Saved().sponsor.empty());
+
+  // One computer club of each of the levels 4, 3 and 2; the others and the user's own club are of level 1.
+  std::multiset<int> levels;
+  for (const Ref<TeamVal>& club : Saved().teamDatas) levels.insert(club->teamLev);
+  EXPECT_THAT((std::array{levels.count(2), levels.count(3), levels.count(4)}), ElementsAre(1u, 1u, 1u));
+  EXPECT_EQ(levels.count(1), Saved().teamDatas.size() - 3);
+  EXPECT_EQ(MyTeam().teamLev, 1);
 }
 
 TEST_F(MatchEndTest, MissedPlayoffsGoByTheTable) {

@@ -126,5 +126,36 @@ TEST_F(RosterTest, AnActivityWithoutPlayersHasGradeZero) {
   EXPECT_EQ(Rules::GetTrainingEffectGrade(slots, nullptr), 4);
 }
 
+TEST_F(RosterTest, TheTownKeepsItsLobbyAndABedForEveryPlayer) {
+  const auto removable = [](const Ref<HouseVal>& house) { return Saved().field->IsRemovableHouse(house); };
+  const Ref<HouseVal> lobby = Saved().field->GetHouseGroupList("hLobby").at(0);
+  const Ref<HouseVal> room = Saved().field->GetHouseGroupList("hLiving").at(0);
+  Settings().capacityPerLivingRoom = static_cast<int>(MyTeam().allPlayer.size());
+  EXPECT_FALSE(removable(room));
+
+  const Ref<HouseVal> secondRoom = PlaceHouse("hLiving", {1, 1});
+  EXPECT_TRUE(removable(room) && removable(secondRoom));
+  Rules::HireNewPlayer(MakePlayer(SS, 0, 0));
+  EXPECT_FALSE(removable(room) || removable(secondRoom));
+  EXPECT_FALSE(removable(lobby));
+}
+
+TEST_F(RosterTest, AHouseLockAsksForTheKindOrForAGradeOfIt) {
+  using enum UnlockCondType;
+  const UnlockCond anyGiftShop{BuildHouse, "hGift", 0}, betterGiftShop{HouseGrade, "hGift", 1};
+  EXPECT_FALSE(SharedControl::IsLocked({}));
+  EXPECT_FALSE(SharedControl::IsLocked({{None, "", 0}}));
+  EXPECT_TRUE(SharedControl::IsLocked({anyGiftShop}));
+
+  const Ref<HouseVal> first = PlaceHouse("hGift01", {1, 0});
+  EXPECT_FALSE(SharedControl::IsLocked({anyGiftShop}));
+  EXPECT_TRUE(SharedControl::IsLocked({anyGiftShop, betterGiftShop}));
+  const Ref<HouseVal> upgraded = PlaceHouse("hGift03", {-1, 0});
+  EXPECT_TRUE(Rules::Instance->mIsLockedHouseDependent(first, {betterGiftShop}));
+  EXPECT_FALSE(Rules::Instance->mIsLockedHouseDependent(upgraded, {betterGiftShop}));
+  Saved().field->RemoveHouse(first);
+  EXPECT_FALSE(SharedControl::IsLocked({anyGiftShop, betterGiftShop}));
+}
+
 }  // namespace
 }  // namespace drive::Career

@@ -1,9 +1,12 @@
 #include "club/career/SaveSlotData.h"
 #include "club/tables/Const.h"
+#include "club/tables/Team.h"
 #include "engine/base/WallClock.h"
 #include "engine/storage/Disk.h"
+#include "people/PrefAdoptor.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/support/TestNodes.h"
+#include "town/PrefTycoon.h"
 #include "ui/toast/ToasterMessage.h"
 
 namespace drive::Career {
@@ -94,6 +97,39 @@ TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {
   GameCoreState::CheckRealNewDay();
   EXPECT_THAT((std::array{FlagOf("attCount"), FlagOf("att00"), FlagOf("att01"), FlagOf("att02")}),
               ElementsAre(1, 1, 0, 1));
+}
+
+TEST_F(SavingTest, ALoadMakesWhatAnOlderCareerLacks) {
+  UserData& career = Saved();
+  const size_t clubs = career.teamDatas.size();
+  career.teamDatas.pop_back();
+  career.faPlayer.clear();
+  career.sponsorOfferList.clear();
+  career.timeTick.SetValue(0);
+  career.field->houseDatas.clear();
+  const auto first = MakeRef<People>(0, 0), twin = MakeRef<People>(0, 0);
+  twin->uid = first->uid;
+  career.peoples->push_back(first);
+  career.peoples->push_back(twin);
+
+  career.Init();
+  ASSERT_EQ(career.teamDatas.size(), clubs);
+  EXPECT_EQ(career.teamDatas.back()->id, Team::list.back()->id);
+  EXPECT_EQ(career.teamDatas.back()->teamLev, 1);
+  EXPECT_EQ(career.faPlayer.size(), 3u);
+  EXPECT_EQ(career.sponsorOfferList, PrefAdoptor::Instance->defaultSponsor);
+  EXPECT_EQ(career.timeTick.Value(), PrefTycoon::Instance->gameStartTick);
+  EXPECT_NE(twin->uid, first->uid);
+  EXPECT_EQ(People::GetPeople(first->uid), first);
+  EXPECT_EQ(People::GetPeople(twin->uid), twin);
+  std::vector<std::string> houses;
+  for (const Ref<HouseVal>& house : career.field->houseDatas) houses.push_back(house->houseID);
+  EXPECT_THAT(houses, ElementsAre("hLobby01", "hLiving"));
+
+  // A career that has every club keeps its pools.
+  const PlayerList pool = career.faPlayer;
+  career.Init();
+  EXPECT_EQ(career.faPlayer, pool);
 }
 
 TEST_F(SavingTest, OldCareersKeepTheirPlaceInTheShorterSeason) {
