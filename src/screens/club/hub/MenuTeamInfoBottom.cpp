@@ -14,7 +14,9 @@ bool IsOnLineUp() { return MenuTeamInfo::detailState == MenuTeamInfo::kLineUp; }
 bool IsOnDefense() { return MenuTeamInfo::positionState == MenuTeamInfo::kDefense; }
 
 // The lessons' hint steps on a club page keep the back key, so a page reached from another tab (a club's details from
-// the rank list) could not be left: while one runs, the hub stays on the page that it is about.
+// the rank list) could not be left: while one runs, the hub stays on the page that it is about. In the recruit lesson
+// this also keeps the line-up as the club was founded, with a player on the bench for the lesson's last step: had the
+// player brought him in meanwhile, the hire would take the last free place.
 bool IsTabLocked(int num) {
   struct LessonPage {
     const char* tutorialState;
