@@ -129,6 +129,8 @@ void PittingPointerControl::FillGauge(float seconds) {
   if (accuracyLev < kLevelCount) return;
   state = State::End;
   StopAccuracyAt(0);
+  // A lost pitch ends the pitching lesson too: its hint would otherwise stay up until the next pitch.
+  AdvanceTutorial("tutoMatchDef.mDefAcc");
   ThrowSoon();
 }
 

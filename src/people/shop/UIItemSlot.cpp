@@ -31,7 +31,9 @@ void UIItemSlot::Init(Ref<ItemVal> val) {
 
 void UIItemSlot::UpdateUI() {
   itemImg->SetActive(static_cast<bool>(itemVal));
-  if (quantityText) quantityText->SetText(itemVal && itemVal->quantity > 1 ? std::to_string(itemVal->quantity) : "");
+  // A count, told apart from the prices that the same lists show.
+  if (quantityText)
+    quantityText->SetText(itemVal && itemVal->quantity > 1 ? "×" + std::to_string(itemVal->quantity) : "");
   if (!itemVal) return;
   itemImg->SetSprite(itemVal->Const()->showcaseSpr);
   itemImg->SetNativeSize();

@@ -50,6 +50,7 @@ void RegisterTutorial() {
   Register<OnButtonTuFsmEvent>();
   Register<TutorialCanvasSetup>();
   Register<TuRectPosMatch>();
+  Register<TuSpotFit>();
 }
 
 }  // namespace VellPackage

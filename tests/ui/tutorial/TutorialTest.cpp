@@ -106,5 +106,19 @@ children:
   EXPECT_EQ(tip->LifeStep(), MenuLifeStep::Dead);
 }
 
+// The ring of a pointing step takes the size of its button, as the button's label differs by language.
+TEST_F(TutorialTest, ASpotTakesTheSizeOfItsButtonOnAScaledCanvas) {
+  test::Spawn("use: Kit/ui_root");  // the menu manager, which knows the buttons by name
+  const Handle<Node> canvas = test::SpawnOnCanvas(R"(
+children:
+  - name: page
+    scale: [2, 2, 1]
+    children: [{name: order, size: [90, 50], Button: {}, NamedButton: orderTab}]
+  - {name: spot, size: [132, 88], TuSpotFit: {buttonName: orderTab, target: spot, margin: 8}}
+)");
+  test::RunFrames(2);
+  EXPECT_EQ(canvas->Find("spot")->Size(), Vec2(196, 116));
+}
+
 }  // namespace
 }  // namespace VellPackage

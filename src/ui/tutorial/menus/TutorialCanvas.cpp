@@ -43,4 +43,20 @@ void TuRectPosMatch::AttachSource() {
   if (const Handle<Node> ui = menus->GetNamedUI(uiName).ui) source = ui;
 }
 
+void TuSpotFit::Describe(TypeBuilder<TuSpotFit>& type) {
+  using T = TuSpotFit;
+  type.Base<Component>();
+  type.Fields<&T::buttonName, &T::target, &T::margin>();
+}
+
+// The button's size is taken into the units of the target's parent, since the two may lie on canvases of their own.
+void TuSpotFit::LateUpdate() {
+  const Handle<MenuManager> menus = MenuManager::Instance;
+  const Handle<Button> button = menus ? menus->GetNamedButton(buttonName) : nullptr;
+  if (!button || !target || !target->Parent()) return;
+  const Handle<Node> source = button->GetNode();
+  const Vec2 scale = Vec2(source->WorldScale()) / Vec2(target->Parent()->WorldScale());
+  target->SetSize(source->Size() * scale + Vec2(2 * margin));
+}
+
 }  // namespace VellPackage

@@ -38,4 +38,18 @@ class TuRectPosMatch : public Component {
   Handle<Node> source;
 };
 
+// Gives `target` the size of the named button, grown by `margin` on every side, so that a ring round the button fits
+// it whatever the length of its label in the language shown.
+class TuSpotFit : public Component {
+ public:
+  static void Describe(TypeBuilder<TuSpotFit>& type);
+
+  std::string buttonName;
+  Handle<Node> target;
+  float margin = 8;  // canvas units
+
+ private:
+  void LateUpdate() override;
+};
+
 }  // namespace VellPackage
