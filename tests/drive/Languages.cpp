@@ -201,7 +201,8 @@ class Translator {
   std::string Pieced(const std::string& line) const {
     const std::vector<std::string_view> tokens = Tokens(line);
     std::string english;
-    for (size_t from = 0, to = 1; from < tokens.size(); from = to, to = from + 1) {
+    for (size_t from = 0; from < tokens.size();) {
+      size_t to = from + 1;
       std::string piece(tokens[from]);
       const size_t longest = IsSign(tokens[from].front()) ? 0 : std::min(tokens.size() - from, kLongestRun);
       for (size_t end = from + longest; end > from; --end) {
@@ -213,6 +214,7 @@ class Translator {
         }
       }
       english += piece;
+      from = to;
     }
     return english;
   }
