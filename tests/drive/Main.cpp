@@ -26,6 +26,10 @@ void DescribeCommandLine(CLI::App& commandLine, Job& job) {
   commandLine.add_option("--home", job.home, "Saves and preferences (default: a fresh folder)")->type_name("DIR");
   commandLine.add_option("--scene", options.scene, "The first scene")->type_name("NAME");
   commandLine.add_option("--size", job.size, "The screen's size in pixels")->type_name("WxH");
+  commandLine
+      .add_option("--language", options.language,
+                  "Starts in english or korean, finds English texts also by their translation, and names shots -ko")
+      ->type_name("NAME");
   commandLine.require_subcommand(1)->fallthrough();
 
   commandLine.add_subcommand("check-data", "Loads every data file and reports what is wrong");

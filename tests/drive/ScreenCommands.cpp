@@ -6,6 +6,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
+#include "tests/drive/Languages.h"
 #include "tests/drive/Session.h"
 #include "tests/drive/Target.h"
 
@@ -48,7 +49,7 @@ void CheckTexts() {
 }
 
 void Shot(const Arguments& arguments) {
-  const std::filesystem::path file = std::filesystem::absolute(arguments.Text(0));
+  const std::filesystem::path file = std::filesystem::absolute(Languages::ShotFile(arguments.Text(0)));
   std::filesystem::create_directories(file.parent_path());
   if (!CaptureFrame().SavePng(file)) throw Error("cannot write " + file.string());
   CheckTexts();

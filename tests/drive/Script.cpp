@@ -78,7 +78,8 @@ Legacy MakeLegacy() {
 
 void Inherit(const Legacy& legacy) {
   WallClock::Set(legacy.now);
-  Session::GetOptions() = {legacy.seed, legacy.scene, legacy.size, Session::GetOptions().keepGoing};
+  Options& options = Session::GetOptions();
+  options = {legacy.seed, legacy.scene, legacy.size, options.keepGoing, options.language};
 }
 
 [[noreturn]] void LiveAsChild(std::span<const ScriptLine> lines, int pipeToParent) {

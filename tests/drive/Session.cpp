@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/UserFolders.h"
+#include "tests/drive/Languages.h"
 #include "tests/drive/MenuShowcase.h"
 
 namespace drive {
@@ -51,7 +52,7 @@ int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
 void Session::Prepare(const std::filesystem::path& home) {
   // The game takes its first language and its country from the locale.
-  setenv("LC_ALL", "en_US.UTF-8", true);
+  setenv("LC_ALL", Languages::LocaleOf(options.language.empty() ? "english" : options.language).c_str(), true);
   unsetenv("LANGUAGE");
   UserFolders::SetHome(home);
   WallClock::Set(DateTime::FromCalendar(2030, 4, 1, 10));

@@ -19,6 +19,9 @@ struct Options {
   std::optional<glm::ivec2> size;
   // A script goes on after a fault, and fails only at its end.
   bool keepGoing = false;
+  // The language of the machine that the game starts on, english when empty. Where it is another, scripts written
+  // against the English screens also find the texts of this one (tests/drive/Languages.h).
+  std::string language;
 };
 
 // The game without a window, on a fixed step and a wall clock that moves with it.

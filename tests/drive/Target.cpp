@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/PointerRouter.h"
+#include "tests/drive/Languages.h"
 
 namespace drive {
 
@@ -80,11 +81,12 @@ std::optional<Vec2> Target::AsPoint() const {
 std::vector<VisibleWidget> Target::MatchingWidgets() const {
   std::vector<VisibleWidget> widgets = ListVisibleWidgets();
   std::erase_if(widgets, [&](const VisibleWidget& widget) {
-    return !(word_.quoted ? Contains(widget.text, word_.text) : PathEndsIn(*widget.node, word_.text));
+    return !(word_.quoted ? Languages::Shows(widget, word_.text, false) : PathEndsIn(*widget.node, word_.text));
   });
   std::ranges::reverse(widgets);
   // A whole text comes before one that only holds the words.
-  std::ranges::stable_partition(widgets, [&](const VisibleWidget& widget) { return widget.text == word_.text; });
+  std::ranges::stable_partition(
+      widgets, [&](const VisibleWidget& widget) { return Languages::Shows(widget, word_.text, true); });
   return widgets;
 }
 

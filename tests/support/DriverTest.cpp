@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/local/Localization.h"
 #include "engine/assets/DataFiles.h"
 #include "engine/base/Fault.h"
 #include "tests/drive/Monkey.h"
@@ -48,6 +49,36 @@ children:
   const engine::FaultCapture capture;
   test::Play("shot " + (folder.Path() / "cramped.png").string());
   EXPECT_THAT(capture.Faults(), testing::ElementsAre(HasSubstr("overflows"), HasSubstr("lacks a glyph")));
+}
+
+// A script written against the English screens plays unchanged in Korean.
+TEST(DriverTest, InKoreanAnEnglishTextFindsItsTranslation) {
+  using VellPackage::Localization;
+  Session::GetOptions().language = "korean";
+  Localization::SetLanguage("korean");
+  const std::vector<std::string> rows[] = {{"tBuild", "Build: {0}", "{0} 짓기"}, {"tGym", "Gym", "체육관"},
+                                           {"tGear", "Gear", "장비품"},          {"tKit", "Kit", "장비품"},
+                                           {"tGrant", "Grant", "지원금"},        {"tWeek", "week", "주일"}};
+  for (const std::vector<std::string>& row : rows) Localization::AddCSV({row, static_cast<int>(row.size())});
+  engine::DataFiles::AddText("Scene/Korean.yaml", R"(
+Canvas: {}
+children:
+  - {name: build, size: [300, 40], Label: {text: 체육관 짓기}}
+  - {name: grant, size: [300, 40], Label: {text: "지원금  3,000/주일"}}
+  - {name: kit, size: [300, 40], Label: {}, Localize: {key: tKit}}
+  - {name: lines, size: [300, 80], Label: {text: "체육관\n주일"}}
+)");
+  test::BootGame("Korean");
+  const TemporaryFolder folder;
+  EXPECT_NO_THROW(
+      test::Play("expect \"Build: Gym\"\nexpect \"3,000/week\"\nexpect \"Kit\"\nexpect \"week\"\nexpect "
+                 "\"체육관 짓기\"\nshot " +
+                 (folder.Path() / "korean.png").string()));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "korean-ko.png"));
+  // The label shows the key of a kit, which the Korean shares with gear.
+  for (const char* script : {"expect \"Build: Pool\"", "expect \"Gear\""}) {
+    EXPECT_THAT([&] { test::Play(script); }, ThrowsMessage<engine::Error>(HasSubstr("is not on the screen"))) << script;
+  }
 }
 
 TEST(DriverTest, TheMonkeyPlaysOnWhileTheScreenResponds) {
