@@ -93,7 +93,10 @@ Asset* Build(const TypeInfo& type, const Data& fields, const std::string& name, 
 Asset* Realise(Entry& entry, const TypeInfo& wanted) {
   if (!entry.type && wanted.makeObject) entry.type = &wanted;
   if (!entry.type || !entry.type->IsA(wanted)) return nullptr;
-  if (!entry.asset) ReportingErrors(entry.fields, [&] { Build(*entry.type, entry.fields, entry.name, entry.asset); });
+  if (!entry.asset) {
+    ReportingErrors(entry.fields, [&] { Build(*entry.type, entry.fields, entry.name, entry.asset); });
+    entry.fields = Data();  // the asset has what it needs of them
+  }
   return entry.asset;
 }
 

@@ -144,16 +144,4 @@ std::string Data::Where() const { return File() + ":" + std::to_string(line_) + 
 void Data::Fail(const std::string& message) const { throw DataError(Where() + ": " + message); }
 void Data::Report(const std::string& message) const { ReportFault(Where() + ": " + message); }
 
-bool ReportingErrors(const Data& place, const Action& call) {
-  try {
-    call();
-    return true;
-  } catch (const DataError& error) {
-    ReportFault(error.what());
-  } catch (const std::exception& error) {
-    place.Report(error.what());
-  }
-  return false;
-}
-
 }  // namespace engine

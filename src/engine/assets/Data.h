@@ -88,6 +88,17 @@ class DataError : public Error {
 };
 
 // Runs `call`; what it throws becomes a fault, at `place` unless it names its own. Answers whether it ran to its end.
-bool ReportingErrors(const Data& place, const Action& call);
+template <class Call>
+bool ReportingErrors(const Data& place, Call&& call) {
+  try {
+    call();
+    return true;
+  } catch (const DataError& error) {
+    ReportFault(error.what());
+  } catch (const std::exception& error) {
+    place.Report(error.what());
+  }
+  return false;
+}
 
 }  // namespace engine

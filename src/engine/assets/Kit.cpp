@@ -156,13 +156,22 @@ class Expander {
   }
 
   Data ExpandMap(const Data& map) const {
+    // The keys of a map differ, so unless one takes a parameter, no entry can replace another.
+    const bool keysStay =
+        std::ranges::none_of(map.Items(), [](const Data& entry) { return HasParameter(entry.Key()); });
     Data result = map.Derive(Kind::Map);
+    result.Items().reserve(map.Items().size());
     for (const Data& entry : map.Items()) {
       const std::string& key = entry.Key();
       if (key == "params" || key == "define" || key == "if" || key == "unless") continue;
       Data value = Expand(entry);
       // An entry whose parameter was not given is left out, so that the field keeps its default.
-      if (!value.IsNull() || entry.IsNull()) result.Set(ExpandKey(entry), std::move(value));
+      if (value.IsNull() && !entry.IsNull()) continue;
+      if (keysStay && value.Key() == key) {
+        result.Items().push_back(std::move(value));
+      } else {
+        result.Set(ExpandKey(entry), std::move(value));
+      }
     }
     if (!result.Find("use")) return result;
 
@@ -176,8 +185,10 @@ class Expander {
     return placed;
   }
 
+  static bool HasParameter(const std::string& text) { return text.find('$') != std::string::npos; }
+
   std::string ExpandKey(const Data& entry) const {
-    if (entry.Key().find('$') == std::string::npos) return entry.Key();
+    if (!HasParameter(entry.Key())) return entry.Key();
     return Substitute(entry.Derive(Kind::Scalar, entry.Key())).AsString();
   }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/base/Fault.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -88,6 +90,24 @@ children:
   EXPECT_EQ(picture.At(30, 20)[0], 255);
   EXPECT_EQ(picture.At(10, 10)[0], 255);
   EXPECT_EQ(picture.At(10, 20)[3], 0);
+}
+
+// Each pixel on a slanted edge is the mean of four samples, so that it shows how much of it the mesh covers.
+TEST(Drawing, EdgesAreTheMeanOfFourSamples) {
+  const Handle<Node> root = test::Spawn(R"(
+MeshRenderer: {mesh: {box: [2, 2, 1], turn: [0, 0, 20], color: [1, 0, 0, 1], glow: true}}
+children: [{name: eye, position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, background: [0, 0, 0, 0]}}]
+)");
+  const Bitmap picture = test::Part<Camera>(root, "eye")->Render(48, 48);
+  std::set<int> shades;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* pixel = picture.At(x, y);
+      ASSERT_EQ(pixel[0], pixel[3]) << x << "," << y;
+      shades.insert(pixel[3]);
+    }
+  }
+  EXPECT_EQ(shades, (std::set<int>{0, 64, 128, 191, 255}));
 }
 
 }  // namespace

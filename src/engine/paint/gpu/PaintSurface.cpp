@@ -84,7 +84,7 @@ void PaintSurface::AddFlat(const Rect& rect, Color color) {
   constexpr float kLargeArea = 96 * 96;
   if (rect.IsEmpty()) return;
   const Vec2 pixels = (rect.max - rect.min) * grid_.PixelsPerUnit();
-  const Vec2 white = StampAtlas::WhiteSpot();
+  const Vec2 white = atlas_.WhiteSpot();
   const bool isLarge = pixels.x * pixels.y > kLargeArea;
   const bool isOpaque = color.a * alpha_ >= 1;
   AddPolygon(Corners(rect, {white, white}, color), isLarge ? nullptr : &atlas_.Picture(), !(isLarge && isOpaque));
@@ -93,8 +93,8 @@ void PaintSurface::AddFlat(const Rect& rect, Color color) {
 void PaintSurface::AddFlat(std::span<const PaintVertex> corners) { AddPolygon(corners, nullptr); }
 
 void PaintSurface::AddStamp(const Rect& rect, Vec2 texelAtMin, Vec2 texelAtMax, Color color) {
-  constexpr float kSide = StampAtlas::kSide;
-  AddTextured(rect, atlas_.Picture(), {texelAtMin / kSide, texelAtMax / kSide}, color);
+  const auto side = static_cast<float>(atlas_.Side());
+  AddTextured(rect, atlas_.Picture(), {texelAtMin / side, texelAtMax / side}, color);
 }
 
 void PaintSurface::AddTextured(const Rect& rect, const Texture& texture, const Rect& uv, Color color) {
@@ -108,7 +108,7 @@ void PaintSurface::AddTextured(std::span<const PaintVertex> corners, const Textu
 PlacedStamp PaintSurface::Add(const StampKey& key, const Stamp& stamp) {
   if (const PlacedStamp* placed = atlas_.Add(key, stamp)) return *placed;
   Flush();  // what is queued still points into the full atlas
-  atlas_.Clear();
+  atlas_.CanGrow() ? atlas_.Grow() : atlas_.Clear();
   return *atlas_.Add(key, stamp);
 }
 

@@ -27,14 +27,14 @@ const PlacedStamp* StampAtlas::Find(const StampKey& key) const {
 }
 
 const PlacedStamp* StampAtlas::Add(const StampKey& key, const Stamp& stamp) {
-  if (stamp.bitmap.pixels.empty() || std::max(stamp.bitmap.width, stamp.bitmap.height) > kSide / 2) {
+  if (stamp.bitmap.pixels.empty() || std::max(stamp.bitmap.width, stamp.bitmap.height) > kLargestSide / 2) {
     return &stamps_[key];
   }
   const Bitmap framed = Framed(stamp.bitmap);
   Shelf* shelf = ShelfFor(framed.width, framed.height);
   if (!shelf) return nullptr;
 
-  texture_.Write(shelf->usedWidth, shelf->y, framed.width, framed.height, framed.pixels.data());
+  texture_->Write(shelf->usedWidth, shelf->y, framed.width, framed.height, framed.pixels.data());
   const PlacedStamp placed{Vec2(shelf->usedWidth + 1, shelf->y + 1), Vec2(stamp.bitmap.width, stamp.bitmap.height),
                            Vec2(stamp.left, stamp.top)};
   shelf->usedWidth += framed.width;
@@ -49,15 +49,21 @@ void StampAtlas::Clear() {
   Add({this}, white);
 }
 
-Vec2 StampAtlas::WhiteSpot() { return Vec2(1 + kWhiteSide / 2.0f) / static_cast<float>(kSide); }
+void StampAtlas::Grow() {
+  auto larger = std::make_unique<Texture>(Side() * 2, Side() * 2, Texture::Unwritten());
+  texture_->CopyTo(*larger);
+  texture_ = std::move(larger);
+}
+
+Vec2 StampAtlas::WhiteSpot() const { return Vec2(1 + kWhiteSide / 2.0f) / static_cast<float>(Side()); }
 
 StampAtlas::Shelf* StampAtlas::ShelfFor(int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : shelves_) {
-    if (shelf.height == shelfHeight && shelf.usedWidth + width <= kSide) return &shelf;
+    if (shelf.height == shelfHeight && shelf.usedWidth + width <= Side()) return &shelf;
   }
   const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-  return y + shelfHeight <= kSide ? &shelves_.emplace_back(Shelf{y, shelfHeight}) : nullptr;
+  return y + shelfHeight <= Side() && width <= Side() ? &shelves_.emplace_back(Shelf{y, shelfHeight}) : nullptr;
 }
 
 size_t StampAtlas::KeyHash::operator()(const StampKey& key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -25,10 +26,13 @@ struct PlacedStamp {
   Vec2 bearing{0};  // the stamp's left and top
 };
 
-// One texture that holds every glyph, icon and rounded corner in use, so that a whole screen is a few batches.
+// One texture that holds every glyph, icon and rounded corner in use, so that a whole screen is a few batches. It
+// starts small, which most screens fill only in part, and grows when a screen needs more: its stamps keep their texels,
+// but not their texture coordinates.
 class StampAtlas {
  public:
-  static constexpr int kSide = 2048;
+  static constexpr int kFirstSide = 1024;
+  static constexpr int kLargestSide = 2048;
 
   StampAtlas();
 
@@ -36,10 +40,14 @@ class StampAtlas {
   // None when the atlas is full.
   const PlacedStamp* Add(const StampKey& key, const Stamp& stamp);
   void Clear();
+  // Replaces the picture by one of twice the side, unless it has its largest side.
+  bool CanGrow() const { return Side() < kLargestSide; }
+  void Grow();
 
-  const Texture& Picture() const { return texture_; }
+  const Texture& Picture() const { return *texture_; }
+  int Side() const { return texture_->Width(); }
   // The texture coordinates of a solid white spot.
-  static Vec2 WhiteSpot();
+  Vec2 WhiteSpot() const;
 
  private:
   // A row of stamps of about one height.
@@ -55,7 +63,7 @@ class StampAtlas {
   Shelf* ShelfFor(int width, int height);
 
   // Every stamp's clear frame keeps filtering off the texels that were never written.
-  Texture texture_{kSide, kSide, Texture::Unwritten()};
+  std::unique_ptr<Texture> texture_ = std::make_unique<Texture>(kFirstSide, kFirstSide, Texture::Unwritten());
   std::vector<Shelf> shelves_;
   std::unordered_map<StampKey, PlacedStamp, KeyHash> stamps_;
 };

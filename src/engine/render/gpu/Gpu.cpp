@@ -48,6 +48,17 @@ bool IsSoftware() {
   return isSoftware;
 }
 
+bool CanReadSamples() {
+  static const bool canRead = [] {
+    Require();
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 1);
+  }();
+  return canRead;
+}
+
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
   const int left = std::max(x, other.x);
   const int bottom = std::max(y, other.y);

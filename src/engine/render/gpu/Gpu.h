@@ -10,6 +10,8 @@ void Require();
 
 // True when the processor does the drawing, so that every pixel counts.
 bool IsSoftware();
+// True when shaders can read the samples of a multisampled picture (OpenGL ES 3.1 and later).
+bool CanReadSamples();
 
 // A rectangle of a render target in pixels, from its bottom left corner.
 struct PixelRect {

@@ -1,11 +1,13 @@
 #include "engine/render/gpu/RenderTarget.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <algorithm>
 
 namespace engine {
 namespace {
+
+constexpr int kSamples = 4;
 
 GLuint AttachStorage(GLenum attachment, GLenum format, int samples, int width, int height) {
   GLuint storage = 0;
@@ -28,11 +30,18 @@ void FlipRows(Bitmap& picture) {
 RenderTarget::RenderTarget(int width, int height, Kind kind) : width_(width), height_(height) {
   Gpu::Require();
   if (kind == Kind::Window) return;
-  const int samples = kind == Kind::Multisampled ? 4 : 0;
+  const int samples = kind == Kind::Multisampled ? kSamples : 0;
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (kind != Kind::Resolved) depth_ = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
-  if (kind == Kind::Multisampled) {
+  if (kind == Kind::Multisampled && Gpu::CanReadSamples()) {
+    // As for an upload, a unit that no shader samples.
+    glGenTextures(1, &readableSamples_);
+    glActiveTexture(GL_TEXTURE15);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readableSamples_);
+    glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, readableSamples_, 0);
+  } else if (kind == Kind::Multisampled) {
     samples_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
   } else {
     colors_ = std::make_unique<Texture>(width, height);
@@ -43,6 +52,7 @@ RenderTarget::RenderTarget(int width, int height, Kind kind) : width_(width), he
 RenderTarget::~RenderTarget() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &samples_);
+  if (readableSamples_) glDeleteTextures(1, &readableSamples_);
   glDeleteRenderbuffers(1, &depth_);
 }
 
@@ -57,6 +67,11 @@ void RenderTarget::CopyTo(const RenderTarget& destination, const Gpu::PixelRect&
   destination.Bind();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::BindSamples(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, readableSamples_);
 }
 
 Bitmap RenderTarget::Read() const {

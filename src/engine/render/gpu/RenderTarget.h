@@ -15,7 +15,8 @@ class RenderTarget {
     Window,
     // Its colours are a texture.
     Plain,
-    // Four samples a pixel; copy it to a plain target to see the result.
+    // Four samples a pixel; copy it to a plain target to see the result, or, where shaders can read samples, have one
+    // read them.
     Multisampled,
     // A plain target without depth, for what a multisampled one resolves to.
     Resolved,
@@ -36,6 +37,9 @@ class RenderTarget {
   void CopyTo(const RenderTarget& destination, const Gpu::PixelRect& area) const;
   // Of a plain or resolved target. Unlike other textures it has v = 0 at the bottom.
   const Texture& Colors() const { return *colors_; }
+  // Of a multisampled target: whether a shader may read its samples, as a sampler2DMS, and binding them for that.
+  bool HasReadableSamples() const { return readableSamples_ != 0; }
+  void BindSamples(int unit = 0) const;
   Bitmap Read() const;
 
  private:
@@ -44,6 +48,7 @@ class RenderTarget {
   std::unique_ptr<Texture> colors_;
   unsigned framebuffer_ = 0;
   unsigned samples_ = 0;
+  unsigned readableSamples_ = 0;
   unsigned depth_ = 0;
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kLongestLog = 2048;
 
-void Attach(GLuint program, GLenum stage, std::string_view body) {
-  const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(body);
+void Attach(GLuint program, GLenum stage, std::string_view version, std::string_view body) {
+  const std::string source = "#version " + std::string(version) + "\nprecision highp float;\n" + std::string(body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -39,11 +39,11 @@ void Link(GLuint program) {
 
 }  // namespace
 
-Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource) {
+Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource, std::string_view version) {
   Gpu::Require();
   program_ = glCreateProgram();
-  Attach(program_, GL_VERTEX_SHADER, vertexSource);
-  Attach(program_, GL_FRAGMENT_SHADER, fragmentSource);
+  Attach(program_, GL_VERTEX_SHADER, version, vertexSource);
+  Attach(program_, GL_FRAGMENT_SHADER, version, fragmentSource);
   Link(program_);
 }
 

@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// A linked pair of GLSL ES 3.00 shaders. The version line and the default precision are put in front of the sources;
-// vertex inputs state their `layout(location = N)`. Throws with the compiler's message when they do not compile.
+// A linked pair of GLSL ES shaders, of version 3.00 unless one is named ("310 es"). The version line and the default
+// precision are put in front of the sources; vertex inputs state their `layout(location = N)`. Throws with the
+// compiler's message when they do not compile.
 class Shader {
  public:
-  Shader(std::string_view vertexSource, std::string_view fragmentSource);
+  Shader(std::string_view vertexSource, std::string_view fragmentSource, std::string_view version = "300 es");
   ~Shader();
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;

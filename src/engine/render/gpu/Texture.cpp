@@ -28,6 +28,21 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) 
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, Layout(format_), GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::CopyTo(const Texture& larger) const {
+  const Gpu::TargetScope scope;
+  GLuint framebuffers[2] = {};
+  glGenFramebuffers(2, framebuffers);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Id(), 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, larger.Id(), 0);
+  const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+  glDeleteFramebuffers(2, framebuffers);
+}
+
 void Texture::Bind(int unit) const {
   const GLuint id = Id();
   glActiveTexture(GL_TEXTURE0 + unit);

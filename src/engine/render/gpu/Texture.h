@@ -29,6 +29,8 @@ class Texture {
 
   // Replaces a region with tightly packed rows of the texture's format.
   void Write(int x, int y, int width, int height, const uint8_t* pixels);
+  // Copies every texel to the same place in `larger`, which has the same format.
+  void CopyTo(const Texture& larger) const;
   void Bind(int unit = 0) const;
   unsigned Id() const;
 

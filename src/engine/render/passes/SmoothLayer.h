@@ -22,6 +22,7 @@ class SmoothLayer {
  private:
   struct Targets;
   static const Targets& TargetsOfSize(int width, int height);
+  void LayOver(Gpu::Blend blend, float opacity) const;
 
   const RenderTarget& target_;
   const Targets& targets_;
