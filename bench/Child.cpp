@@ -30,7 +30,7 @@ double StatusKilobytes(const std::string& field) {
 std::vector<std::string> ChildEnvironment() {
   std::vector<std::string> variables;
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
-  variables.emplace_back("ALSOFT_DRIVERS=null");
+  variables.emplace_back("SDL_AUDIODRIVER=dummy");
   if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
   return variables;
 }

@@ -76,6 +76,8 @@ std::deque<Entry>& EntriesOf(const std::string& path) {
   if (!file) return none;
   std::deque<Entry>& entries = files[path];
   ReportingErrors(*file, [&] { ListEntries(path, ExpandKit(*file), entries); });
+  // The entries hold all that the file says, and another file's pieces are read afresh when needed.
+  if (!IsPiece(*file)) DataFiles::Forget(path);
   return entries;
 }
 

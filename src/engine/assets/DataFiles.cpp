@@ -16,6 +16,7 @@ struct Files {
   std::vector<fs::path> roots;  // The latest first.
   std::map<std::string, std::string> texts;
   std::map<std::string, Data> parsed;
+  std::set<std::string> broken;
 };
 
 Files& TheFiles() {
@@ -78,8 +79,12 @@ const Data* Load(const std::string& name) {
   const std::optional<std::string> text = ReadBytes(path);
   if (!text) return nullptr;
   Data& data = parsed[name] = Data::Parse("", path);
-  ReportingErrors(data, [&] { data = Data::Parse(*text, path); });
+  if (!ReportingErrors(data, [&] { data = Data::Parse(*text, path); })) TheFiles().broken.insert(name);
   return &data;
+}
+
+void Forget(const std::string& name) {
+  if (!TheFiles().broken.contains(name)) TheFiles().parsed.erase(name);
 }
 
 }  // namespace engine::DataFiles

@@ -22,5 +22,8 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
 // The tree of `name` + ".yaml" as written, parsed once and kept. Null when there is no such file. Bad syntax is
 // reported and reads as an empty value.
 const Data* Load(const std::string& name);
+// Lets go of the tree of `name` once what it says has been taken in; a later Load parses the file again. The tree of
+// a file with bad syntax is kept, so that its faults are reported once.
+void Forget(const std::string& name);
 
 }  // namespace engine::DataFiles

@@ -1,16 +1,15 @@
 #include "engine/audio/AudioDevice.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <future>
 #include <map>
-#include <span>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SampleMixer.h"
 #include "engine/base/Fault.h"
 
 namespace engine {
@@ -20,66 +19,86 @@ namespace {
 // and sounds once it is ready; the score is all that it reads.
 struct Synthesis {
   std::future<std::vector<int16_t>> samples;
-  ALuint buffer = 0;
+  SampleMixer::Samples ready;
 };
 
 constexpr float kLongestAtOnce = 1;
+constexpr int kDeviceRate = 48000;
+constexpr int kFramesPerCall = 1024;
 
-ALCdevice* device = nullptr;
-ALCcontext* context = nullptr;
+bool audioStarted = false;
+SDL_AudioDeviceID device = 0;
+// Set before the device starts to call Fill and reset after it has stopped.
+std::unique_ptr<SampleMixer> mixer;
 std::map<const AudioClip*, Synthesis> syntheses;
 std::map<std::string, float> busGains;
 
-// Zero while the clip is still being made.
-ALuint BufferOf(const AudioClip& clip) {
+// Empty while the clip is still being made.
+SampleMixer::Samples SamplesOf(const AudioClip& clip) {
   Synthesis& synthesis = syntheses[&clip];
-  if (synthesis.buffer != 0) return synthesis.buffer;
+  if (synthesis.ready) return synthesis.ready;
   if (!synthesis.samples.valid()) {
     const auto launch = clip.Seconds() <= kLongestAtOnce ? std::launch::deferred : std::launch::async;
     synthesis.samples = std::async(launch, [&clip] { return clip.Render(); });
   }
-  if (synthesis.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
-  const std::vector<int16_t> samples = synthesis.samples.get();
-  alGenBuffers(1, &synthesis.buffer);
-  alBufferData(synthesis.buffer, AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(std::span(samples).size_bytes()), kSampleRate);
-  return synthesis.buffer;
+  if (synthesis.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return nullptr;
+  synthesis.ready = std::make_shared<const std::vector<int16_t>>(synthesis.samples.get());
+  return synthesis.ready;
+}
+
+void Fill(void*, Uint8* stream, int bytes) {
+  mixer->Mix(std::span(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)));
 }
 
 // The system's sound libraries write a line to standard error for each thing that they try in vain.
-ALCdevice* OpenQuietly() {
+SDL_AudioDeviceID OpenQuietly(SDL_AudioSpec& obtained) {
   const int errors = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY);
   if (errors >= 0) dup2(nowhere, STDERR_FILENO);
-  ALCdevice* opened = alcOpenDevice(nullptr);
+  audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_AudioDeviceID opened = 0;
+  if (audioStarted) {
+    const SDL_AudioSpec wanted{
+        .freq = kDeviceRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kFramesPerCall, .callback = Fill};
+    opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
   dup2(errors, STDERR_FILENO);
   close(nowhere);
   close(errors);
   return opened;
 }
 
+// Heard from straight ahead, above or behind, a sound is as loud on both sides.
+float PanOf(const Vec3& direction) {
+  const float length = glm::length(direction);
+  return length > 0 ? direction.x / length : 0;
+}
+
+SampleMixer::Settings MixerSettings(const AudioChannel::Settings& settings) {
+  return {.gain = settings.gain, .pitch = settings.pitch, .loop = settings.loop, .pan = PanOf(settings.direction)};
+}
+
 }  // namespace
 
 bool AudioDevice::Open() {
-  device = OpenQuietly();
-  context = device ? alcCreateContext(device, nullptr) : nullptr;
-  if (!context || !alcMakeContextCurrent(context)) {
+  SDL_AudioSpec obtained{};
+  device = OpenQuietly(obtained);
+  if (device == 0) {
     LogWarning("no sound device was found, so the game runs silent");
     Close();
     return false;
   }
-  alDistanceModel(AL_NONE);
+  mixer = std::make_unique<SampleMixer>(static_cast<double>(kSampleRate) / obtained.freq);
+  SDL_PauseAudioDevice(device, 0);
   return true;
 }
 
 void AudioDevice::Close() {
-  if (context) {
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-  }
-  if (device) alcCloseDevice(device);
-  context = nullptr;
-  device = nullptr;
+  if (device != 0) SDL_CloseAudioDevice(device);
+  if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device = 0;
+  audioStarted = false;
+  mixer.reset();
   syntheses.clear();
 }
 
@@ -97,40 +116,33 @@ void AudioDevice::AwaitSyntheses() {
 }
 
 AudioChannel::AudioChannel(const AudioClip& clip, const Settings& settings) {
-  if (!context) return;
-  alGenSources(1, &source_);
-  if (source_ == 0) return;  // Every channel is busy.
+  if (!mixer) return;
+  source_ = mixer->Add(MixerSettings(settings));
   waitingFor_ = &clip;
-  Apply(settings);
+  StartWhenReady();
 }
 
 AudioChannel::~AudioChannel() {
-  if (context && source_ != 0) alDeleteSources(1, &source_);
+  if (mixer && source_ != 0) mixer->Remove(source_);
 }
 
 void AudioChannel::Apply(const Settings& settings) {
-  if (!context || source_ == 0) return;
-  alSourcef(source_, AL_GAIN, settings.gain);
-  alSourcef(source_, AL_PITCH, settings.pitch);
-  alSourcei(source_, AL_LOOPING, settings.loop);
-  alSource3f(source_, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);
+  if (!mixer || source_ == 0) return;
+  mixer->Apply(source_, MixerSettings(settings));
   StartWhenReady();
 }
 
 void AudioChannel::StartWhenReady() {
   if (!waitingFor_) return;
-  const ALuint buffer = BufferOf(*waitingFor_);
-  if (buffer == 0) return;
+  SampleMixer::Samples samples = SamplesOf(*waitingFor_);
+  if (!samples) return;
   waitingFor_ = nullptr;
-  alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcePlay(source_);
+  mixer->Start(source_, std::move(samples));
 }
 
 bool AudioChannel::IsSounding() const {
-  if (waitingFor_ && context) return true;
-  ALint state = AL_STOPPED;
-  if (context && source_ != 0) alGetSourcei(source_, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
+  if (!mixer || source_ == 0) return false;
+  return waitingFor_ || mixer->IsSounding(source_);
 }
 
 }  // namespace engine

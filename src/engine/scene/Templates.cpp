@@ -66,6 +66,7 @@ Handle<Node> Templates::Find(const std::string& path) {
   const Data* file = DataFiles::Load(path);
   if (!file) return nullptr;
 
+  const bool isPiece = IsPiece(*file);
   Data tree;
   ReportingErrors(*file, [&] { tree = ExpandKit(*file); });
   TemplateBuilder builder;
@@ -75,6 +76,8 @@ Handle<Node> Templates::Find(const std::string& path) {
   // Listed before its fields are read, so that templates may refer to each other.
   (*built)[path] = &root;
   builder.ReadComponents();
+  // The template is built, and another file's pieces are read afresh when needed.
+  if (!isPiece) DataFiles::Forget(path);
   return &root;
 }
 

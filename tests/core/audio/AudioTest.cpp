@@ -119,29 +119,29 @@ TEST_F(AudioTest, APlacedSoundGoesBackToItsPoolWhenItEnds) {
   EXPECT_EQ(Audio::PlayOneShotSpawning("blip", Vec3(0)), source);
 }
 
-// What the sound library's wave driver writes in place of playing it.
+// What SDL's disk driver writes in place of playing it: floats, left and right, at the rate that the device asks for.
 class Recording {
  public:
   Recording() {
-    const std::filesystem::path settings = folder_.Path() / "sound.conf";
-    std::ofstream(settings) << "[general]\ndrivers=wave\nchannels=mono\nsample-type=float32\noutput-limiter=false\n"
-                            << "frequency=" << kRate << "\n[wave]\nfile=" << file_.string() << '\n';
-    setenv("ALSOFT_CONF", settings.c_str(), true);
-    unsetenv("ALSOFT_DRIVERS");
+    setenv("SDL_AUDIODRIVER", "disk", true);
+    setenv("SDL_DISKAUDIOFILE", file_.c_str(), true);
     EXPECT_TRUE(AudioDevice::Open());
   }
   ~Recording() { AudioDevice::Close(); }
 
-  // Lets the mixer settle on what was last asked of it, then keeps the next stretch.
+  // Lets the mixer settle on what was last asked of it, then keeps the next stretch, as heard on the left.
   void Listen() {
     test::RunFrames();
     AudioDevice::AwaitSyntheses();
     test::RunFrames();
-    const size_t start = (std::filesystem::file_size(file_) / sizeof(float) + kRate / 4) * sizeof(float);
-    const size_t bytes = heard_.size() * sizeof(float);
+    constexpr size_t kFrameBytes = 2 * sizeof(float);
+    const size_t start = (std::filesystem::file_size(file_) / kFrameBytes + kRate / 4) * kFrameBytes;
+    std::vector<float> frames(2 * heard_.size());
+    const size_t bytes = frames.size() * sizeof(float);
     while (std::filesystem::file_size(file_) < start + bytes)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream(file_, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(heard_.data()), bytes);
+    std::ifstream(file_, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(frames.data()), bytes);
+    for (size_t i = 0; i < heard_.size(); ++i) heard_[i] = frames[2 * i];
   }
 
   float Level(float hertz) const {
@@ -155,7 +155,7 @@ class Recording {
   static constexpr int kRate = 48000;
 
   drive::TemporaryFolder folder_;
-  std::filesystem::path file_ = folder_.Path() / "heard.wav";
+  std::filesystem::path file_ = folder_.Path() / "heard.raw";
   std::vector<float> heard_ = std::vector<float>(kRate / 10);
 };
 

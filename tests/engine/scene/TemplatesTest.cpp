@@ -40,6 +40,17 @@ TEST(TemplatesTest, BadDataIsReportedWithFileAndLine) {
   }
 }
 
+// A built file's tree is let go, so that its pieces are read again when another file uses them; one with bad syntax is
+// kept, so that its fault is not reported twice.
+TEST(TemplatesTest, ABuiltFileLendsItsPiecesAndABadOneIsReportedOnce) {
+  EXPECT_EQ(ChildNames(TemplateOf("Test/deck", "define: {pip: {name: pip}}\nchildren: [{use: pip}]")), "pip ");
+  EXPECT_EQ(ChildNames(TemplateOf("Test/table", "children: [{use: 'Test/deck:pip'}, {name: end}]")), "pip end ");
+  FaultCapture faults;
+  TemplateOf("Test/torn", "name: a\nchildren: [{name: b}}");
+  EXPECT_TRUE(DataFiles::Load("Test/torn"));
+  EXPECT_EQ(faults.Faults().size(), 1u);
+}
+
 // A component class whose name is not capitalised.
 class marker : public Component {};
 
