@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gpu/RenderTarget.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/render/mesh/MeshBuffer.h"
 #include "engine/render/passes/Shading.h"
 #include "engine/render/passes/SmoothLayer.h"
 #include "engine/scene/Roster.h"
@@ -157,7 +158,7 @@ void DrawInCanvas(const View& view, std::span<Renderer* const> renderers, const 
 Bitmap RenderMeshIcon(const Mesh& mesh, int width, int height, const Material* material) {
   const PictureTimer timer;
   const RenderTarget target(width, height);
-  const View view = FrameIcon(mesh.Surface(), mesh.IconAngles(), target);
+  const View view = FrameIcon(mesh.Model().surface, mesh.IconAngles(), target);
   const SmoothLayer layer(view, view.Area(), Color::Clear());
   const Mat4 inPlace(1);
   BeginSolidPass();

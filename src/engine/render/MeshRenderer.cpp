@@ -28,17 +28,17 @@ void MeshRenderer::SetMesh(const Mesh* mesh) {
 std::vector<Color> MeshRenderer::Colors() const { return ownColors_.empty() && mesh_ ? mesh_->Colors() : ownColors_; }
 
 void MeshRenderer::SetColors(std::vector<Color> colors) {
-  if (colors.size() != (mesh_ ? mesh_->Surface().vertices.size() : 0)) Fail("The colours do not fit the mesh");
+  if (colors.size() != (mesh_ ? mesh_->Layout().VertexCount() : 0)) Fail("The colours do not fit the mesh");
   ownColors_ = std::move(colors);
   ownBuffers_.Clear();
 }
 
-Bounds MeshRenderer::LocalBounds() const { return mesh_ ? mesh_->Model().bounds : Bounds(); }
+Bounds MeshRenderer::LocalBounds() const { return mesh_ ? mesh_->Layout().bounds : Bounds(); }
 
 Bounds MeshRenderer::DrawnBounds() const {
   Bounds bounds = WorldBounds();
-  if (mesh_ && !mesh_->Model().shadows.IsEmpty()) {
-    bounds = Union(bounds, TransformBounds(mesh_->Model().shadowBounds, GetNode()->WorldMatrix()));
+  if (mesh_ && mesh_->Layout().hasShadows) {
+    bounds = Union(bounds, TransformBounds(mesh_->Layout().shadowBounds, GetNode()->WorldMatrix()));
   }
   return bounds;
 }
@@ -48,7 +48,7 @@ void MeshRenderer::DrawSolid(const View& view) {
 }
 
 void MeshRenderer::DrawShadow(const View& view) {
-  if (!mesh_ || mesh_->Model().shadows.IsEmpty()) return;
+  if (!mesh_ || !mesh_->Layout().hasShadows) return;
   Shading::DrawFlat(view, mesh_->ShadowBuffer(), GetNode()->WorldMatrix());
 }
 
@@ -61,13 +61,16 @@ std::vector<Mat4> MeshRenderer::Transforms() const { return {GetNode()->WorldMat
 bool MeshRenderer::IsOpaque() const { return !material || material->IsOpaque(); }
 
 void MeshRenderer::DrawSurface(const View& view) {
-  if (!mesh_ || mesh_->Surface().IsEmpty()) return;
+  if (!mesh_ || !mesh_->Layout().hasSurface) return;
   Shading::DrawLit(view, Buffer(DetailIn(view)), material ? *material : Material::Plain(), Transforms());
 }
 
-const MeshBuffer& MeshRenderer::Buffer(MeshDetail detail) {
+const VertexBuffer& MeshRenderer::Buffer(MeshDetail detail) {
   if (ownColors_.empty()) return mesh_->SurfaceBuffer(detail);
-  return ownBuffers_.Get(detail, [&] { return mesh_->Model(detail).Recolored(mesh_->Model(), ownColors_); });
+  return ownBuffers_.Get(detail, [&] {
+    const std::vector<Color> colors = mesh_->Layout(detail).Recolored(mesh_->Layout(), ownColors_);
+    return std::make_unique<RecoloredMeshBuffer>(mesh_->SurfaceBuffer(detail), colors);
+  });
 }
 
 }  // namespace engine

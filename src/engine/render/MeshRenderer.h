@@ -10,7 +10,8 @@ namespace engine {
 
 class Material;
 class Mesh;
-class MeshBuffer;
+class RecoloredMeshBuffer;
+class VertexBuffer;
 
 // Draws a mesh at its node. In data, `mesh: House/burger` on a node is short for this component.
 class MeshRenderer : public Renderer {
@@ -46,11 +47,11 @@ class MeshRenderer : public Renderer {
  private:
   bool IsOpaque() const;
   void DrawSurface(const View& view);
-  const MeshBuffer& Buffer(MeshDetail detail);
+  const VertexBuffer& Buffer(MeshDetail detail);
 
   const Mesh* mesh_ = nullptr;
   std::vector<Color> ownColors_;
-  PerDetail<MeshBuffer> ownBuffers_;
+  PerDetail<RecoloredMeshBuffer> ownBuffers_;
 };
 
 }  // namespace engine

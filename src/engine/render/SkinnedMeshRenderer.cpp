@@ -27,7 +27,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   const std::vector<Mat4> transforms = Transforms();
   std::optional<Bounds> posed;
   for (size_t i = 0; i < transforms.size(); ++i) {
-    const std::optional<Bounds>& atRest = GetMesh()->Model().boneBounds[i];
+    const std::optional<Bounds>& atRest = GetMesh()->Layout().boneBounds[i];
     if (!atRest) continue;
     const Bounds moved = TransformBounds(*atRest, transforms[i]);
     posed = Union(posed.value_or(moved), moved);
@@ -76,7 +76,7 @@ const std::vector<const SkinnedMeshRenderer::Bone*>& SkinnedMeshRenderer::MeshBo
   meshBones_.clear();
   matchedMesh_ = GetSkeleton() ? GetMesh() : nullptr;
   if (!matchedMesh_) return meshBones_;
-  for (const std::string& name : matchedMesh_->Model().boneNames) {
+  for (const std::string& name : matchedMesh_->Layout().boneNames) {
     const auto bone = std::ranges::find(*skeleton_, name, &Bone::name);
     if (bone == skeleton_->end()) ReportMissing("bone", name);
     meshBones_.push_back(bone == skeleton_->end() ? nullptr : &*bone);

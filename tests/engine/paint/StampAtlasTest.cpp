@@ -1,7 +1,9 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "engine/paint/gpu/PaintSurface.h"
 #include "engine/paint/gpu/StampAtlas.h"
+#include "engine/render/gpu/RenderTarget.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,35 @@ TEST(StampAtlas, GrowingKeepsTheStampsWhereTheyWere) {
   }
   EXPECT_NE(atlas.Add({nullptr, {-1}}, Solid(kSide, 1)), nullptr);
   EXPECT_FALSE(atlas.CanGrow());
+}
+
+// A first-sized atlas holds twenty of these stamps. A full one lets go of what earlier paintings placed, and grows only
+// for a painting that needs more than it holds.
+TEST(StampAtlas, OnlyOnePaintingThatNeedsMoreMakesItGrow) {
+  constexpr int kSide = 200;
+  constexpr int kHeld = 20;
+  const RenderTarget target(64, 64);
+  target.Bind();
+  PaintSurface surface;
+  int made = 0;
+  const auto paint = [&](int first, int count) {
+    surface.Begin({});
+    for (int i = first; i < first + count; ++i) {
+      surface.Place({nullptr, {i}}, [&] { return ++made, Solid(kSide, 1); });
+    }
+    surface.Flush();
+  };
+  paint(0, kHeld);
+  paint(0, kHeld);
+  EXPECT_EQ(made, kHeld);
+  paint(kHeld, 1);
+  paint(0, 1);
+  EXPECT_EQ(made, kHeld + 2) << "the earlier painting's stamps are let go";
+  // Each painting lets go of older stamps, until one fills the atlas twice and it grows.
+  for (int i = 0; i < 3; ++i) paint(100, kHeld + 10);
+  made = 0;
+  paint(100, kHeld + 10);
+  EXPECT_EQ(made, 0) << "once grown, all of one painting's stamps are held";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/Fault.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gpu/Gpu.h"
 #include "engine/render/mesh/Mesh.h"
 #include "tests/support/TestNodes.h"
 
@@ -41,13 +42,13 @@ TEST(Mesh, SolidsAreClosedAndFaceOutwards) {
       {"{box: 1, at: [2, 0, 2], mirror: xz, copies: {count: 2, step: [0, 2, 0]}}", 8},
   };
   for (const auto& [yaml, volume] : cases) {
-    EXPECT_NEAR(EnclosedVolume(MeshOf(yaml).Surface()), volume, volume * 0.01f) << yaml;
+    EXPECT_NEAR(EnclosedVolume(MeshOf(yaml).Model().surface), volume, volume * 0.01f) << yaml;
   }
 }
 
 TEST(Mesh, ACapEndsAtItsHem) {
   for (const MeshVertex& vertex :
-       MeshOf("{sphere: 1, hem: [[0, 30], [89, 30], [90, -30], [180, -30]]}").Surface().vertices) {
+       MeshOf("{sphere: 1, hem: [[0, 30], [89, 30], [90, -30], [180, -30]]}").Model().surface.vertices) {
     EXPECT_GT(vertex.position.y, vertex.position.z > 0.01f ? 0.4f : -0.51f);
   }
 }
@@ -62,14 +63,15 @@ TEST(Mesh, MarksAwaitAColourUnlessTheyArePainted) {
 
 TEST(Mesh, TheCoarseModelKeepsBonesAndColoursWithoutTinyParts) {
   const Mesh& mesh = MeshOf("[{sphere: 0.01, bone: eye}, {sphere: 1, sides: 24, bone: head}]");
-  const MeshModel& coarse = mesh.Model(MeshDetail::Coarse);
-  EXPECT_LT(coarse.surface.indices.size(), mesh.Surface().indices.size() / 4);
+  const MeshModel coarse = mesh.Model(MeshDetail::Coarse);
+  const MeshModel fine = mesh.Model();
+  EXPECT_LT(coarse.surface.indices.size(), fine.surface.indices.size() / 4);
+  for (const MeshVertex& vertex : coarse.surface.vertices) ASSERT_EQ(vertex.bone, 2);
   std::vector<Color> colors;
-  for (const MeshVertex& vertex : mesh.Surface().vertices) colors.push_back({vertex.bone, 0, 0, 1});
-  for (const MeshVertex& vertex : coarse.Recolored(mesh.Model(), colors).vertices) {
-    ASSERT_EQ(vertex.bone, 2);
-    ASSERT_EQ(vertex.color.r, 2);
-  }
+  for (const MeshVertex& vertex : fine.surface.vertices) colors.push_back({vertex.bone, 0, 0, 1});
+  const std::vector<Color> recolored = mesh.Layout(MeshDetail::Coarse).Recolored(mesh.Layout(), colors);
+  ASSERT_EQ(recolored.size(), coarse.surface.vertices.size());
+  for (const Color& color : recolored) ASSERT_EQ(color.r, 2);
 }
 
 TEST(Mesh, APartWithTwoShapesIsReported) {
@@ -108,6 +110,53 @@ children: [{name: eye, position: [0, 0, -5], Camera: {orthographic: true, orthog
     }
   }
   EXPECT_EQ(shades, (std::set<int>{0, 64, 128, 191, 255}));
+}
+
+// Drawn in software at the size of a screen, the layer has one sample a pixel, and its edges are smoothed as it is laid
+// on: a slanted edge shows shades between the mesh and the background, and nothing else changes.
+TEST(Drawing, ALayerOfOneSampleHasSmoothEdges) {
+  if (!Gpu::IsSoftware()) GTEST_SKIP() << "a graphics card keeps its samples";
+  const Handle<Node> root = test::Spawn(R"(
+MeshRenderer: {mesh: {box: [2, 2, 1], turn: [0, 0, 20], color: [1, 0, 0, 1], glow: true}}
+children: [{name: eye, position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, background: [0, 0, 1, 1]}}]
+)");
+  const Bitmap picture = test::Part<Camera>(root, "eye")->Render(720, 720);
+  int between = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* pixel = picture.At(x, y);
+      ASSERT_NEAR(pixel[0] + pixel[2], 255, 2) << x << "," << y;
+      ASSERT_EQ(pixel[1], 0) << x << "," << y;
+      between += pixel[0] > 20 && pixel[0] < 235;
+    }
+  }
+  EXPECT_GT(between, 4 * 300) << "about one in each row and column of the box's four edges";
+  EXPECT_EQ(picture.At(360, 360)[0], 255);
+  EXPECT_EQ(picture.At(5, 5)[2], 255);
+}
+
+// A renderer with colours of its own draws them on the mesh's shared triangles, and the mesh's other renderers keep
+// the mesh's colours.
+TEST(Drawing, OwnColoursLeaveTheSharedMeshAsItIs) {
+  const Handle<Node> root = test::Spawn(R"(
+children:
+  - {name: left, position: [-1, 0, 0], mesh: {box: 1, color: [1, 0, 0, 1], glow: true}}
+  - {name: right, position: [1, 0, 0], mesh: {box: 1, color: [1, 0, 0, 1], glow: true}}
+  - {name: eye, position: [0, 0, -5], Camera: {orthographic: true, orthographicSize: 2, background: [0, 0, 0, 0]}}
+)");
+  const Handle<MeshRenderer> left = test::Part<MeshRenderer>(root, "left");
+  const Handle<MeshRenderer> right = test::Part<MeshRenderer>(root, "right");
+  right->SetMesh(left->GetMesh());
+  const Camera& eye = *test::Part<Camera>(root, "eye");
+  eye.Render(40, 40);
+  std::vector<Color> green(left->Colors().size(), Color{0, 1, 0, 0});
+  left->SetColors(green);
+  const Bitmap picture = eye.Render(40, 40);
+  EXPECT_EQ(picture.At(10, 20)[1], 255);
+  EXPECT_EQ(picture.At(10, 20)[0], 0);
+  EXPECT_EQ(picture.At(30, 20)[0], 255);
+  EXPECT_EQ(left->GetMesh()->Colors().front(), (Color{1, 0, 0, 0}));
+  EXPECT_FALSE(left->GetMesh()->Model().surface.IsEmpty()) << "the triangles are built again once let go";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void PaintSurface::Begin(const PaintView& view) {
   fill_.reset();
   clips_.assign(1, {Gpu::Scissor()});
   SetTransform(Mat4(1));
+  overflowedThisPainting_ = false;
 }
 
 void PaintSurface::Flush() {
@@ -105,10 +106,14 @@ void PaintSurface::AddTextured(std::span<const PaintVertex> corners, const Textu
   AddPolygon(corners, &texture);
 }
 
+// A full atlas lets go of the stamps of screens gone by. It grows only when one painting needs more than it holds, so
+// that the screens of a long session do not add up.
 PlacedStamp PaintSurface::Add(const StampKey& key, const Stamp& stamp) {
   if (const PlacedStamp* placed = atlas_.Add(key, stamp)) return *placed;
   Flush();  // what is queued still points into the full atlas
-  atlas_.CanGrow() ? atlas_.Grow() : atlas_.Clear();
+  const bool grows = overflowedThisPainting_ && atlas_.CanGrow();
+  grows ? atlas_.Grow() : atlas_.Clear();
+  overflowedThisPainting_ = true;
   return *atlas_.Add(key, stamp);
 }
 

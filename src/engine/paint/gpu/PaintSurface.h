@@ -55,6 +55,7 @@ class PaintSurface {
   std::optional<FillRegion> fill_;
   std::vector<PaintBatch::Clip> clips_{1};
   std::vector<PaintBatch::Vertex> scratch_;
+  bool overflowedThisPainting_ = false;
 };
 
 }  // namespace engine

@@ -27,8 +27,8 @@ struct PlacedStamp {
 };
 
 // One texture that holds every glyph, icon and rounded corner in use, so that a whole screen is a few batches. It
-// starts small, which most screens fill only in part, and grows when a screen needs more: its stamps keep their texels,
-// but not their texture coordinates.
+// starts small, which several screens fill only in part, and can grow when a screen needs more: its stamps keep their
+// texels, but not their texture coordinates.
 class StampAtlas {
  public:
   static constexpr int kFirstSide = 1024;

@@ -44,7 +44,8 @@ RenderTarget::RenderTarget(int width, int height, Kind kind) : width_(width), he
   } else if (kind == Kind::Multisampled) {
     samples_ = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
   } else {
-    colors_ = std::make_unique<Texture>(width, height);
+    // Every user clears or copies into what it reads.
+    colors_ = std::make_unique<Texture>(width, height, Texture::Unwritten{});
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_->Id(), 0);
   }
 }

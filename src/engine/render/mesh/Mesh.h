@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/assets/Asset.h"
 #include "engine/render/mesh/MeshModel.h"
@@ -9,17 +11,19 @@ namespace engine {
 
 class MeshBuffer;
 
-// A model made of primitives, from a file in data/Mesh. Its triangles are built, and sent to the GPU, on first need.
+// A model made of primitives, from a file in data/Mesh. Its triangles are built on first need, and let go once they
+// are on the GPU; what else the mesh needs of them, it keeps.
 class Mesh : public Asset {
  public:
   static void Describe(TypeBuilder<Mesh>& type);
   Mesh();
   ~Mesh() override;
 
-  const MeshModel& Model(MeshDetail detail = MeshDetail::Fine) const;
-  const Geometry& Surface() const { return Model().surface; }
-  // One for each vertex of the surface; the alpha is the mark of its part.
-  std::vector<Color> Colors() const;
+  const MeshLayout& Layout(MeshDetail detail = MeshDetail::Fine) const;
+  // The triangles, built anew.
+  MeshModel Model(MeshDetail detail = MeshDetail::Fine) const;
+  // One for each vertex of the fine surface; the alpha is the mark of its part.
+  const std::vector<Color>& Colors() const;
   // The Euler angles of the viewer that sees the mesh as an icon.
   Vec3 IconAngles() const;
 
@@ -31,7 +35,11 @@ class Mesh : public Asset {
   void Check();
 
   std::unique_ptr<MeshPart> root_;
-  mutable PerDetail<MeshModel> models_;
+  mutable PerDetail<MeshLayout> layouts_;
+  mutable std::vector<Color> colors_;
+  // Built with the layouts, and not yet on the GPU.
+  mutable std::array<std::optional<Geometry>, 2> waitingSurfaces_;
+  mutable std::optional<Geometry> waitingShadows_;
   mutable PerDetail<MeshBuffer> surfaceBuffers_;
   mutable std::unique_ptr<MeshBuffer> shadowBuffer_;
 };

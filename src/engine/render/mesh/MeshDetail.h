@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -12,10 +13,16 @@ enum class MeshDetail { Fine, Coarse };
 template <class T>
 class PerDetail {
  public:
+  // `make` gives the value, or what to make it of, or it made.
   template <class Make>
   const T& Get(MeshDetail detail, Make make) {
     std::unique_ptr<T>& value = values_[static_cast<size_t>(detail)];
-    if (!value) value = std::make_unique<T>(make());
+    if (value) return *value;
+    if constexpr (std::is_same_v<decltype(make()), std::unique_ptr<T>>) {
+      value = make();
+    } else {
+      value = std::make_unique<T>(make());
+    }
     return *value;
   }
   void Clear() { values_ = {}; }

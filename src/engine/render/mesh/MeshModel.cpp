@@ -107,7 +107,7 @@ class ModelBuilder {
   }
 
   void AddShape(const Geometry& shape, const Context& context) {
-    const size_t first = model_.partStarts.emplace_back(model_.surface.vertices.size());
+    const size_t first = model_.layout.partStarts.emplace_back(model_.surface.vertices.size());
     if (shape.IsEmpty()) return;
     const Color color = VertexColor(context);
     const int bone = context.bone.empty() ? 0 : BoneNumber(BoneName(context));
@@ -121,15 +121,16 @@ class ModelBuilder {
   }
 
   int BoneNumber(const std::string& name) {
-    std::vector<std::string>& names = model_.boneNames;
+    std::vector<std::string>& names = model_.layout.boneNames;
     const size_t index = std::ranges::find(names, name) - names.begin();
     if (index == names.size()) names.push_back(name);
     return index + 1;
   }
 
   void IncludeInBone(size_t bone, const Vec3& position) {
-    model_.boneBounds.resize(model_.boneNames.size() + 1);
-    std::optional<Bounds>& bounds = model_.boneBounds[bone];
+    MeshLayout& layout = model_.layout;
+    layout.boneBounds.resize(layout.boneNames.size() + 1);
+    std::optional<Bounds>& bounds = layout.boneBounds[bone];
     if (!bounds) bounds = Bounds{position, position};
     bounds->Include(position);
   }
@@ -143,20 +144,23 @@ class ModelBuilder {
 MeshModel MeshModel::Build(const MeshPart& root, MeshDetail detail) {
   MeshModel model;
   ModelBuilder(model, detail).Add(root, {});
-  model.partStarts.push_back(model.surface.vertices.size());
-  model.bounds = model.surface.Extent();
-  model.shadowBounds = model.shadows.Extent();
+  MeshLayout& layout = model.layout;
+  layout.partStarts.push_back(model.surface.vertices.size());
+  layout.hasSurface = !model.surface.IsEmpty();
+  layout.hasShadows = !model.shadows.IsEmpty();
+  layout.bounds = model.surface.Extent();
+  layout.shadowBounds = model.shadows.Extent();
   return model;
 }
 
-Geometry MeshModel::Recolored(const MeshModel& fine, std::span<const Color> fineColors) const {
-  Geometry recolored = surface;
+std::vector<Color> MeshLayout::Recolored(const MeshLayout& fine, std::span<const Color> fineColors) const {
+  std::vector<Color> colors(VertexCount());
   for (size_t part = 0; part + 1 < partStarts.size(); ++part) {
     for (size_t i = partStarts[part]; i < partStarts[part + 1]; ++i) {
-      recolored.vertices[i].color = fineColors[this == &fine ? i : fine.partStarts[part]];
+      colors[i] = fineColors[this == &fine ? i : fine.partStarts[part]];
     }
   }
-  return recolored;
+  return colors;
 }
 
 }  // namespace engine

@@ -122,7 +122,7 @@ Color SkyColor(const View& view, const Material& sky, float screenY) {
 
 }  // namespace
 
-void DrawLit(const View& view, const MeshBuffer& mesh, const Material& material, std::span<const Mat4> transforms) {
+void DrawLit(const View& view, const VertexBuffer& mesh, const Material& material, std::span<const Mat4> transforms) {
   const Shader& shader = LitShader(transforms.size() > 1);
   Gpu::SetBackFaceCulling(true);
   Gpu::SetMirrored(glm::determinant(glm::mat3(transforms.front())) < 0);

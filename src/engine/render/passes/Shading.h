@@ -8,6 +8,7 @@ namespace engine {
 
 class Material;
 class MeshBuffer;
+class VertexBuffer;
 struct Geometry;
 struct View;
 
@@ -19,7 +20,7 @@ constexpr size_t kMaxBones = 24;
 
 // Under the sun, which stands above the viewer's left shoulder. `transforms[0]` places the vertices without a bone
 // and the others place those of each bone.
-void DrawLit(const View& view, const MeshBuffer& mesh, const Material& material, std::span<const Mat4> transforms);
+void DrawLit(const View& view, const VertexBuffer& mesh, const Material& material, std::span<const Mat4> transforms);
 
 // In the vertices' own colours, their alpha being opacity; both sides show.
 void DrawFlat(const View& view, const MeshBuffer& mesh, const Mat4& transform);
