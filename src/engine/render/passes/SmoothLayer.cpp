@@ -23,10 +23,10 @@ out vec4 pixel;
 void main() { pixel = texelFetch(layer, ivec2(gl_FragCoord.xy), 0) * opacity; })";
 
 // A layer of one sample a pixel is smoothed as it is laid on. Where the colour changes sharply around a pixel, the
-// pixel takes the mean of the layer along the edge, as far as the edge runs straight, up to eight pixels; where that
-// would stray from the colours around it, the mean of a shorter stretch. Colours are told apart by their light, or by
-// their hue where that differs more, and an uncovered pixel stands apart from all. Only what was drawn, `area`, is
-// read.
+// pixel takes the mean of the layer along the edge, over a stretch that is the longer the nearer the edge runs to a row
+// or a column, up to eight pixels; where that would stray from the colours around it, the mean of a shorter stretch.
+// Colours are told apart by their light, or by their hue where that differs more, and an uncovered pixel stands apart
+// from all. Only what was drawn, `area`, is read.
 constexpr char kSmoothFragment[] = R"(
 uniform sampler2D layer;
 uniform float opacity;
