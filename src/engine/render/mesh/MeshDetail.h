@@ -13,7 +13,7 @@ enum class MeshDetail { Fine, Coarse };
 template <class T>
 class PerDetail {
  public:
-  // `make` gives the value, or what to make it of, or it made.
+  // `make` returns what the value is made of, or the value itself as a `std::unique_ptr<T>`.
   template <class Make>
   const T& Get(MeshDetail detail, Make make) {
     std::unique_ptr<T>& value = values_[static_cast<size_t>(detail)];
