@@ -73,7 +73,8 @@ void LoadAfterFirstScene() {
 }  // namespace
 
 void PrepareGame() {
-  DataFiles::AddRoot(ProjectRoot() / "data");
+  DataFiles::AddRoot(DataFolder());
+  LogInfo("reading the game's data from " + DataFolder().string());
   Device::SetAppVersion(std::string(Version()));
   RegisterTypes();
 }

@@ -5,8 +5,14 @@
 
 namespace app {
 
-// The folder that holds data/ and tests/. It is fixed at build time, so nothing depends on the working directory.
+// The folder that holds data/ and tests/ of the tree this was built from. It is fixed at build time; only programs that
+// run from that tree's build folder (the driver, the tests, the benchmarks) may rely on it.
 std::filesystem::path ProjectRoot();
+
+// Where the game reads its data: share/softball of the prefix that the program is installed in, or else data/ of the
+// tree it was built from, when it runs from that tree's build folder. Throws, naming where it looked, when neither
+// holds the data. Found once.
+const std::filesystem::path& DataFolder();
 
 std::string_view Version();
 

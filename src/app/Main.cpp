@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Game.h"
+#include "app/Icon.h"
 #include "app/Installation.h"
 #include "engine/assets/DataFiles.h"
 #include "engine/audio/AudioDevice.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+constexpr int kWindowIconSide = 128;
+
 struct Options {
   std::string home;
   std::string scene;
@@ -20,11 +23,14 @@ struct Options {
 
 // False when another copy of the game already uses the saves, which this one then leaves alone.
 bool Play(const Options& options) {
+  // A missing data folder is told before any window opens.
+  app::DataFolder();
   engine::Window window("Softball");
   engine::AudioDevice::Open();
   engine::UserFolders::SetHome(options.home);
   engine::Random::Seed(std::random_device()());
   app::PrepareGame();
+  window.SetIcon(app::DrawIcon(kWindowIconSide));
   if (!engine::UserFolders::Claim()) {
     std::cerr << "softball: the game is already running with the saves in " << engine::UserFolders::Data().string()
               << '\n';

@@ -73,6 +73,16 @@ Window::~Window() {
   SDL_HideWindow(window_);
 }
 
+void Window::SetIcon(const Bitmap& picture) {
+  if (picture.pixels.empty()) return;
+  std::vector<uint8_t> pixels = picture.StraightPixels();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32,
+                                                            picture.width * Bitmap::kChannels, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return LogWarning(std::string("the window has no icon (") + SDL_GetError() + ")");
+  SDL_SetWindowIcon(window_, surface);
+  SDL_FreeSurface(surface);
+}
+
 void Window::Run() {
   Clock::time_point lastFrame = nextFrame_ = Clock::now();
   while (!Frame::IsQuitRequested()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/render/gpu/Bitmap.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -22,6 +23,8 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  // The picture that the desktop shows for the window, in its list of windows and its title bar.
+  void SetIcon(const Bitmap& picture);
   // Runs frames until the player closes the window or the game asks to quit.
   void Run();
 

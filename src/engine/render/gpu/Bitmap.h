@@ -17,6 +17,8 @@ struct Bitmap {
   uint8_t* At(int x, int y) { return &pixels[Offset(x, y)]; }
   const uint8_t* At(int x, int y) const { return &pixels[Offset(x, y)]; }
 
+  // The pixels with colours that are not multiplied by their alpha, as files and desktops take them.
+  std::vector<uint8_t> StraightPixels() const;
   // False when the file could not be written.
   bool SavePng(const std::filesystem::path& file) const;
 
