@@ -237,6 +237,26 @@ TEST_F(StadiumTest, AFoulEndsThePlayOnceAndPutsTheRunnersBack) {
   EXPECT_EQ(Field().runPlayers.at(1)->baseNumber, 4);
 }
 
+// The fielder sent to the landing point watches the ball on the way, and every bounce calls a hit.
+TEST_F(StadiumTest, TheCatcherWatchesTheBallAndEveryBounceCallsAHit) {
+  StepIn(true);
+  Bat({0, 0}, 0);
+  player.RunUntilState("atBatInPlay");
+  const auto& fielders = Field().defPlayers;
+  const auto catcher = Field().catchPlayerNumber < std::ssize(fielders) ? fielders[Field().catchPlayerNumber] : Field().pPlayer;
+  for (int frame = 0; frame < 20 && catcher->moveType == PlayerEntityControl::Move::ToLanding; ++frame) {
+    test::RunSeconds(1 / 60.f);
+    const Vec3 toBall = Field().ballObj->WorldPosition() - catcher->GetNode()->WorldPosition();
+    const Vec3 facing = catcher->GetNode()->Forward();
+    EXPECT_GT(glm::dot(glm::normalize(Vec2(toBall.x, toBall.z)), glm::normalize(Vec2(facing.x, facing.z))), 0.99f);
+  }
+  Field().isCatchBall = false;
+  for (int bounce = 1; bounce <= 3; ++bounce) {
+    Field().BallDownPlay();
+    EXPECT_EQ(calls["hit"], bounce);
+  }
+}
+
 TEST_F(StadiumTest, TheBatterGetsTheNearestBaseWhenTheBallIsFielded) {
   const struct {
     float seconds;

@@ -73,14 +73,14 @@ void PlayballPlayerControl::RunnerPrevBase() {
 
 // At every bounce, which also sends on a fielder who has been waiting under the ball.
 void PlayballPlayerControl::BallDownPlay() {
-  const bool isFirstBounce = !std::exchange(isFalls, true);
+  isFalls = true;
   if (isCatchBall) return;
   for (const Figure defender : Defenders()) defender->SetBallCatchRun();
   for (size_t index = kFirstOutfielder; index < defPlayers.size(); ++index) defPlayers[index]->MoveBallCatch();
   for (const Figure runner : runPlayers) {
     if (runner->IsGoingBack()) runner->MoveNextBase();
   }
-  if (isFirstBounce) StadiumCues::OnBanner.Raise("hit");
+  StadiumCues::OnBanner.Raise("hit");
 }
 
 void PlayballPlayerControl::CallMyBall() {

@@ -313,12 +313,14 @@ bool PlayerEntityControl::IsBallInReach() {
   return CheckCatchBall(ballPos);
 }
 
+// Watching the ball all the way, as a fielder under a fly ball does.
 void PlayerEntityControl::RunToLanding(float dt) {
+  if (Field().ballObj) ImmediateTurn(Field().ballObj->WorldPosition());
   if (IsBallInReach()) {
     anim->SetTrigger(ReadyTrigger(CheckCatchBallType()));
     return CatchBall();
   }
-  if (RunToTarget(dt)) return;
+  if (Run(target->WorldPosition(), dt)) return;
   ImmediateTurn(ballPos);
   const int height = CheckCatchBallType();
   if (height == kLowBehind) return SetBallCatchRun();
