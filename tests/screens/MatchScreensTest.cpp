@@ -1,3 +1,4 @@
+#include "engine/scene/Frame.h"
 #include "engine/text/Label.h"
 #include "match/broadcast/BroadcastManager.h"
 #include "match/broadcast/BroadcastSlots.h"
@@ -79,6 +80,69 @@ TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
   EXPECT_EQ(screen->batterBase[0]->GetNode()->LocalPosition(), screen->batterBase[1]->basicBase->LocalPosition());
   EXPECT_FALSE(screen->batterBase[3]->GetNode()->IsActive());
   EXPECT_EQ(screen->batterBase[4]->pieceName->Text(), runner->uName());
+}
+
+// Once the broadcast calls the play over, the map shows where the line leaves everybody and stays so until the bases
+// change; when the next line comes, it shows the bases as the line before left them. Also in long frames.
+TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  screen->OnButtonAllSkipToggle();
+  const auto shown = [&](int spot) {
+    const BroadcastPlayerSlot& piece = *screen->batterBase[spot];
+    return piece.GetNode()->IsActive() ? piece.pieceName->Text() : "";
+  };
+  const auto shows = [&](int spot, int uid) {
+    const Ref<Player> player = Match().GetPlayerFromUID(uid);
+    const BroadcastPlayerSlot& piece = *screen->batterBase[spot];
+    return shown(spot) == (player ? player->uName() : "") &&
+           (!player || piece.GetNode()->LocalPosition() == piece.basicBase->LocalPosition());
+  };
+  std::string last;
+  int lines = 0;
+  std::optional<std::array<std::string, 4>> leftBy;  // What the map showed as the play ended, until the bases change.
+  BroadcastManager::Instance->onBroadcastEvent.AddListener(nullptr, [&](const BroadcastMsg& line) {
+    if (line.playerUID == 0) return;
+    ++lines;
+    const Ground& ground = *Match().groundData;
+    EXPECT_TRUE(shows(0, ground.batterBoxPlayerUID)) << last;
+    for (int base = 1; base <= 3; ++base) EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
+    EXPECT_FALSE(screen->batterBase[4]->GetNode()->IsActive()) << last;
+    last = line.msg;
+  });
+  BroadcastManager::Instance->onBaseOutEvent.AddListener(nullptr, [&](int run) {
+    const Ground& ground = *Match().groundData;
+    const int before[] = {ground.batterBoxPlayerUID, ground.baseRunnerPlayerUID[0], ground.baseRunnerPlayerUID[1],
+                          ground.baseRunnerPlayerUID[2]};
+    leftBy.emplace();
+    for (int spot = 0; spot <= 3; ++spot) {
+      (*leftBy)[spot] = shown(spot);
+      // A piece has carried the player from its own spot to the next.
+      const int from = spot + 1 - run;
+      if (run > 0 && spot < 3 && from >= 0) {
+        const Ref<Player> player = Match().GetPlayerFromUID(before[from]);
+        EXPECT_EQ(shown(spot), player ? player->uName() : "") << last;
+      }
+    }
+    if (run > 0) EXPECT_EQ(shown(3), "") << last;
+  });
+  Match().groundData->onBaseSetting.AddListener(nullptr, [&] { leftBy.reset(); });
+  for (const float frame : {1 / 60.f, 0.3f}) {
+    for (int half = 0; half < 6; ++half) {
+      Match().ResetGroundData();
+      Match().inningTopBottom.SetValue(half % 2);
+      Match().ChangeGroundData();
+      BroadcastManager::StartBroadcastForced();
+      for (float seconds = 0; Match().outCount.Value() < 3 && seconds < 200; seconds += frame) {
+        Frame::Step(frame);
+        if (leftBy) {
+          for (int spot = 0; spot <= 3; ++spot) EXPECT_EQ(shown(spot), (*leftBy)[spot]) << last << " " << frame;
+        }
+      }
+      test::RunSeconds(1);
+    }
+  }
+  EXPECT_GT(lines, 36);
 }
 
 TEST_F(MatchScreensTest, AForecastCardLeavesTheUsersLineUpAlone) {

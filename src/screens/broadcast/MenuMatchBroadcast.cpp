@@ -103,26 +103,42 @@ MenuMatchBroadcast::Runners MenuMatchBroadcast::RunnersOnField() const {
   return runners;
 }
 
+// The ground has changed, which no running step may undo.
 void MenuMatchBroadcast::SetBase() {
+  stepping.Stop();
   pitcherBase->Init(ps->GetCurrentPitcher(), !IsHomeBatting());
   const Runners runners = RunnersOnField();
   for (size_t spot = 0; spot < runners.size(); ++spot) batterBase[spot]->Init(runners[spot], IsHomeBatting());
 }
 
-void MenuMatchBroadcast::OnRunBase(int run) { StartRoutine(StepRunners(RunnersOnField(), run)); }
+void MenuMatchBroadcast::OnRunBase(int run) {
+  stepping.Stop();
+  steppingRunners = RunnersOnField();
+  stepsTaken = 0;
+  stepsToTake = run;
+  stepping = StartRoutine(StepRunners());
+}
+
+// One step every 0.35 s, the first at once. The broadcast's own waits decide when the play is over, and whatever steps
+// a slow frame has held back are taken then.
+Routine MenuMatchBroadcast::StepRunners() {
+  constexpr float kSecondsPerStep = 0.35f;
+  for (StepOn(); stepsTaken < stepsToTake; StepOn()) co_await WaitSeconds(kSecondsPerStep);
+}
 
 // A piece only ever runs from its own spot to the next, so the players are handed on from piece to piece.
-Routine MenuMatchBroadcast::StepRunners(Runners runners, int steps) {
-  constexpr float kSecondsPerStep = 0.35f;
-  for (int step = 0; step < steps; ++step) {
-    if (step > 0) co_await WaitSeconds(kSecondsPerStep);
-    for (int spot = 0; spot <= kLeavingPiece; ++spot) {
-      batterBase[spot]->RunBase(step <= spot ? runners[spot - step] : nullptr, IsHomeBatting());
-    }
+void MenuMatchBroadcast::StepOn() {
+  if (stepsTaken >= stepsToTake) return;
+  const int step = stepsTaken++;
+  for (int spot = 0; spot <= kLeavingPiece; ++spot) {
+    batterBase[spot]->RunBase(step <= spot ? steppingRunners[spot - step] : nullptr, IsHomeBatting());
   }
 }
 
 void MenuMatchBroadcast::OnBaseOut(int run) {
+  stepping.Stop();
+  while (stepsTaken < stepsToTake) StepOn();
+  stepsToTake = 0;
   const bool isBatterLeaving = run == 0 || run == AtBat::kHomeRun;
   batterBase[run == 0 ? 0 : kThirdBase]->SetPieceActive(false);
   batterBase[kLeavingPiece]->RunBase(RunnersOnField().at(isBatterLeaving ? 0 : AtBat::kHomeRun - run), IsHomeBatting());

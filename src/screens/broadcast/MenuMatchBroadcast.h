@@ -61,7 +61,8 @@ class MenuMatchBroadcast : public MenuOf<MenuMatchBroadcast, ScoreboardMenu> {
   void SetAllSkip(bool isOn);
   bool IsHomeBatting() const;
   Runners RunnersOnField() const;
-  Routine StepRunners(Runners runners, int steps);
+  Routine StepRunners();
+  void StepOn();
 
   void InitScrollUI();
   Handle<Node> AddEntry(Handle<Node> original, float height);
@@ -73,6 +74,10 @@ class MenuMatchBroadcast : public MenuOf<MenuMatchBroadcast, ScoreboardMenu> {
   Handle<BroadcastRecordSlot> currentRecordBar;      // None after a chance.
   Handle<BroadcastRecordChanceSlot> lastchanceSlot;  // Only while it is the log's last entry.
   float contentsSizeY = 0;
+  // The runners of the hit being shown, as they stood before it, and how far they have come.
+  Runners steppingRunners;
+  int stepsTaken = 0, stepsToTake = 0;
+  RoutineHandle stepping;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
