@@ -14,6 +14,8 @@
 #include "match/controls/PitchingControls.h"
 #include "match/stadium/BallController.h"
 #include "match/stadium/PlayballPlayerControl.h"
+#include "match/controls/ZoneMarkers.h"
+#include "screens/atbat/AtBatOverlays.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Session.h"
 
@@ -62,8 +64,9 @@ void Ballplayer::CallForPitch() {
   RunUntil(IsPitchInFlight, "the pitch");
 }
 
+constexpr float kSwingSeconds = 0.24f;
+
 void Ballplayer::FollowPitch(Vec2 miss, float early) {
-  constexpr float kSwingSeconds = 0.24f;
   const Vec2 pressedAt = finger_;
   const float pixelsPerUnit = Screen::Size().y / Canvas::RootSize().y;
   while (IsPitchInFlight() && Field().Ball()->GetBallDistance() > Field().ballSpeed * (kSwingSeconds + early)) {
@@ -71,6 +74,14 @@ void Ballplayer::FollowPitch(Vec2 miss, float early) {
     Input::FeedPointerMove(finger_);
     Step();
   }
+}
+
+// The ball's ring grows by its own size for every 3 units that the ball has still to go.
+void Ballplayer::FollowRings(Vec2 miss, float early) {
+  constexpr float kUnitsPerSize = 3;
+  const MenuStrikeZone& zone = *MenuStrikeZone::Instance;
+  const float touching = kUnitsPerSize * (zone.pointer->SizeDelta().x / zone.ballDist->GetNode()->SizeDelta().x - 1);
+  FollowPitch(miss, early + touching / Field().ballSpeed - kSwingSeconds);
 }
 
 void Ballplayer::Aim(Vec2 aim) {
@@ -132,6 +143,8 @@ const CommandSet kCommands = {
      [](const Arguments&) { player.CallForPitch(); }},
     {"follow-pitch [EARLY]", "drags the bat after the pitch until it is time to swing, or that many seconds before",
      [](const Arguments& arguments) { player.FollowPitch(Vec2(0), arguments.Float(0, 0)); }},
+    {"follow-rings [EARLY]", "drags the bat after the pitch until the white ring has shrunk to the red one, or that many seconds before",
+     [](const Arguments& arguments) { player.FollowRings(Vec2(0), arguments.Float(0, 0)); }},
     {"let-go", "lifts the finger, which swings", [](const Arguments&) { player.LetGo(); }},
     {"stop-gauge SHARE", "taps when the pitching gauge is that full",
      [](const Arguments& arguments) { player.StopGauge(arguments.Float(0)); }},

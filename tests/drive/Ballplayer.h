@@ -19,6 +19,8 @@ class Ballplayer {
   void CallForPitch();
   // Keeps the bat `miss` canvas units off the pitch's end point, until a swing would come `early` seconds too soon.
   void FollowPitch(engine::Vec2 miss, float early);
+  // The same by what the screen shows: lets go `early` seconds before the white ring has shrunk to the red one.
+  void FollowRings(engine::Vec2 miss, float early);
   void LetGo();
 
   // With the kind of pitch chosen: drags the aim by `aim` pixels, and stops the gauge at that share of the bar.

@@ -5,17 +5,18 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Label.h"
 #include "match/broadcast/BroadcastManager.h"
+#include "match/broadcast/BroadcastSlots.h"
 #include "match/broadcast/StadiumCues.h"
 #include "match/controls/PitchingControls.h"
 #include "match/stadium/BallController.h"
+#include "match/stadium/PitchKind.h"
 #include "match/stadium/PlayballPlayerControl.h"
 #include "match/stadium/PlayerEntityControl.h"
 #include "screens/atbat/AtBatOverlays.h"
 #include "screens/atbat/AtBatPanels.h"
 #include "screens/broadcast/MenuMatchBroadcast.h"
-#include "match/broadcast/BroadcastSlots.h"
-#include "engine/text/Label.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/drive/Ballplayer.h"
 
@@ -138,6 +139,34 @@ TEST_F(StadiumTest, OnlyASwingOnTimeAndOnTargetMeetsTheBall) {
     player.RunUntil([] { return !IsIn("atBatThrow"); }, "the pitch's end");
     EXPECT_EQ(IsIn("atBatInPlay"), swing.meets) << swing.early;
     EXPECT_EQ(Match().strikerCount.Value(), swing.meets ? 0 : 1);
+  }
+}
+
+// A person lets go within 0.1 s of the moment when the white ring has shrunk to the red one and aims somewhere within the red ring. Such a swing
+// meets at least half of the computer's pitches of every kind.
+TEST_F(StadiumTest, APersonsSwingMeetsHalfOfEveryKindOfPitch) {
+  constexpr int kSwings = 40;
+  constexpr float kRingRadius = 38, kSpread = 0.1f;
+  RandomGenerator hand{5};
+  const std::pair<PlayerSpecialist, const char*> kinds[] = {{P_fa, "fastball"}, {P_ch, "change-up"}, {P_cu, "curve"},
+                                                            {P_si, "sinker"},   {P_ri, "rise"},       {P_sl, "slider"},
+                                                            {P_sc, "screwball"}};
+  for (const auto& [kind, name] : kinds) {
+    int met = 0;
+    for (int swing = 0; swing < kSwings; ++swing) {
+      StepIn(true);
+      Field().ballType = kind;
+      Field().ballSpeed = PitchKind::Of(kind).computerSpeed.Draw();
+      const float angle = hand.Range(0.f, 2 * kPi), distance = kRingRadius * std::sqrt(hand.Range(0.f, 1.f));
+      player.CallForPitch();
+      player.FollowRings(distance * Vec2(std::cos(angle), std::sin(angle)), hand.Range(-kSpread, kSpread));
+      player.LetGo();
+      player.RunUntil([] { return !IsIn("atBatThrow"); }, "the pitch's end");
+      met += IsIn("atBatInPlay");
+    }
+    std::cout << name << ": " << met << " of " << kSwings << " met\n";
+    RecordProperty(name, met);
+    EXPECT_GE(2 * met, kSwings) << name;
   }
 }
 
@@ -373,7 +402,6 @@ TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
       test::RunSeconds(1 / 60.f);
     }
   }
-  std::cout << "lines " << lines << " state " << FsmEntity::ActiveStateName() << std::endl;
   EXPECT_GT(lines, 30);
 }
 
