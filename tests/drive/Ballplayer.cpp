@@ -12,9 +12,9 @@
 #include "engine/widgets/Canvas.h"
 #include "match/broadcast/BroadcastSlots.h"
 #include "match/controls/PitchingControls.h"
+#include "match/controls/ZoneMarkers.h"
 #include "match/stadium/BallController.h"
 #include "match/stadium/PlayballPlayerControl.h"
-#include "match/controls/ZoneMarkers.h"
 #include "screens/atbat/AtBatOverlays.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Session.h"
@@ -143,7 +143,8 @@ const CommandSet kCommands = {
      [](const Arguments&) { player.CallForPitch(); }},
     {"follow-pitch [EARLY]", "drags the bat after the pitch until it is time to swing, or that many seconds before",
      [](const Arguments& arguments) { player.FollowPitch(Vec2(0), arguments.Float(0, 0)); }},
-    {"follow-rings [EARLY]", "drags the bat after the pitch until the white ring has shrunk to the red one, or that many seconds before",
+    {"follow-rings [EARLY]",
+     "drags the bat after the pitch until the white ring has shrunk to the red one, or that many seconds before",
      [](const Arguments& arguments) { player.FollowRings(Vec2(0), arguments.Float(0, 0)); }},
     {"let-go", "lifts the finger, which swings", [](const Arguments&) { player.LetGo(); }},
     {"stop-gauge SHARE", "taps when the pitching gauge is that full",

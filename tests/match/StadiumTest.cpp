@@ -142,14 +142,14 @@ TEST_F(StadiumTest, OnlyASwingOnTimeAndOnTargetMeetsTheBall) {
   }
 }
 
-// A person lets go within 0.1 s of the moment when the white ring has shrunk to the red one and aims somewhere within the red ring. Such a swing
-// meets at least half of the computer's pitches of every kind.
+// A person lets go within 0.1 s of the moment when the white ring has shrunk to the red one and aims somewhere within
+// the red ring. Such a swing meets at least half of the computer's pitches of every kind.
 TEST_F(StadiumTest, APersonsSwingMeetsHalfOfEveryKindOfPitch) {
   constexpr int kSwings = 40;
   constexpr float kRingRadius = 38, kSpread = 0.1f;
   RandomGenerator hand{5};
   const std::pair<PlayerSpecialist, const char*> kinds[] = {{P_fa, "fastball"}, {P_ch, "change-up"}, {P_cu, "curve"},
-                                                            {P_si, "sinker"},   {P_ri, "rise"},       {P_sl, "slider"},
+                                                            {P_si, "sinker"},   {P_ri, "rise"},      {P_sl, "slider"},
                                                             {P_sc, "screwball"}};
   for (const auto& [kind, name] : kinds) {
     int met = 0;
@@ -275,7 +275,8 @@ TEST_F(StadiumTest, TheCatcherWatchesTheBallAndEveryBounceCallsAHit) {
   Bat({0, 0}, 0);
   player.RunUntilState("atBatInPlay");
   const auto& fielders = Field().defPlayers;
-  const auto catcher = Field().catchPlayerNumber < std::ssize(fielders) ? fielders[Field().catchPlayerNumber] : Field().pPlayer;
+  const auto catcher =
+      Field().catchPlayerNumber < std::ssize(fielders) ? fielders[Field().catchPlayerNumber] : Field().pPlayer;
   for (int frame = 0; frame < 20 && catcher->moveType == PlayerEntityControl::Move::ToLanding; ++frame) {
     test::RunSeconds(1 / 60.f);
     const Vec3 toBall = Field().ballObj->WorldPosition() - catcher->GetNode()->WorldPosition();
@@ -378,7 +379,9 @@ TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
     }
     return Handle<BroadcastRecordChanceSlot>();
   };
-  const auto isOver = [] { return FsmEntity::ActiveStateName().starts_with("matchResult") || FsmEntity::ActiveStateName() == "matchWon"; };
+  const auto isOver = [] {
+    return FsmEntity::ActiveStateName().starts_with("matchResult") || FsmEntity::ActiveStateName() == "matchWon";
+  };
   for (int chance = 0; !isOver() && chance < 60; ++chance) {
     player.RunUntil([&] { return isOver() || static_cast<bool>(openChance()); }, "a chance");
     const auto slot = openChance();
@@ -388,7 +391,11 @@ TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
       continue;
     }
     slot->OnButtonFreePlayGame();
-    player.RunUntil([] { return FsmEntity::ActiveStateName() == "atBatBatting" || FsmEntity::ActiveStateName() == "atBatChoosePitch"; }, "the at-bat");
+    player.RunUntil(
+        [] {
+          return FsmEntity::ActiveStateName() == "atBatBatting" || FsmEntity::ActiveStateName() == "atBatChoosePitch";
+        },
+        "the at-bat");
     while (FsmEntity::ActiveStateName() != "matchBroadcast") {
       if (FsmEntity::ActiveStateName() == "atBatBatting") {
         player.CallForPitch();
