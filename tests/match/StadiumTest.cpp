@@ -369,7 +369,9 @@ TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
     ++lines;
     const Ground& ground = *PlayState::Instance->groundData;
     EXPECT_TRUE(shows(0, ground.batterBoxPlayerUID)) << last;
-    for (int base = 1; base <= 3; ++base) EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
+    for (int base = 1; base <= 3; ++base) {
+      EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
+    }
     EXPECT_FALSE(screen->batterBase[4]->GetNode()->IsActive()) << last;
     last = line.msg;
   });

@@ -106,7 +106,9 @@ TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {
     ++lines;
     const Ground& ground = *Match().groundData;
     EXPECT_TRUE(shows(0, ground.batterBoxPlayerUID)) << last;
-    for (int base = 1; base <= 3; ++base) EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
+    for (int base = 1; base <= 3; ++base) {
+      EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
+    }
     EXPECT_FALSE(screen->batterBase[4]->GetNode()->IsActive()) << last;
     last = line.msg;
   });
@@ -124,7 +126,9 @@ TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {
         EXPECT_EQ(shown(spot), player ? player->uName() : "") << last;
       }
     }
-    if (run > 0) EXPECT_EQ(shown(3), "") << last;
+    if (run > 0) {
+      EXPECT_EQ(shown(3), "") << last;
+    }
   });
   Match().groundData->onBaseSetting.AddListener(nullptr, [&] { leftBy.reset(); });
   for (const float frame : {1 / 60.f, 0.3f}) {
@@ -136,7 +140,9 @@ TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {
       for (float seconds = 0; Match().outCount.Value() < 3 && seconds < 200; seconds += frame) {
         Frame::Step(frame);
         if (leftBy) {
-          for (int spot = 0; spot <= 3; ++spot) EXPECT_EQ(shown(spot), (*leftBy)[spot]) << last << " " << frame;
+          for (int spot = 0; spot <= 3; ++spot) {
+            EXPECT_EQ(shown(spot), (*leftBy)[spot]) << last << " " << frame;
+          }
         }
       }
       test::RunSeconds(1);
