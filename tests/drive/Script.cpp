@@ -14,6 +14,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
+#include "tests/drive/LessonCheck.h"
 #include "tests/drive/Session.h"
 
 namespace drive {
@@ -131,6 +132,7 @@ void RunLines(std::span<const ScriptLine> lines) {
     try {
       const int faults = FaultCount();
       RunCommand(line.words);
+      CheckLessonPanels();
       if (FaultCount() > faults && !Session::GetOptions().keepGoing) throw Error("the game reported a fault");
     } catch (const std::exception& error) {
       throw Error(Format("{0}: {1}: {2}", line.place, line.text, error.what()));

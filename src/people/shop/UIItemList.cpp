@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/widgets/Button.h"
 #include "people/TycoonStateAD.h"
 #include "people/shop/ItemUse.h"
 #include "people/shop/UIItemSlot.h"
@@ -90,6 +91,9 @@ void UIInventory::UpdateUI(int num) {
   if (itemList.transList.empty()) return;
   const Handle<Node> first = itemList.transList.front();
   MenuManager::Instance->RegisterNamedUI("uInvenSlot", first->Parent(), first);
+  // The equipment lesson has its first item pressed, as a button of its own.
+  if (const Handle<Button> button = first->GetComponentInChildren<Button>())
+    MenuManager::Instance->RegisterNamedButton("uInvenSlot", button);
 }
 
 Ref<ItemVal> UIInventory::Selection() const { return TycoonStateAD::InventorySelectedItem(); }

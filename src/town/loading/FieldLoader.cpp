@@ -6,6 +6,7 @@
 #include "town/TycoonState.h"
 #include "town/camera/FieldCamControl.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage::Tycoon {
 
@@ -39,7 +40,18 @@ void FieldLoader::UnloadCurrentAndLoadScene(const std::string& sceneName, bool u
 }
 
 void FieldLoader::UnloadCurrentScene(const std::string& sceneName) {
-  if (!sceneName.empty()) Scenes::Unload(sceneName);
+  if (sceneName.empty()) return;
+  EndLessonOfRoom(sceneName);
+  Scenes::Unload(sceneName);
+}
+
+// No lesson outlives the room that its steps stand in. One that belongs to the room stops undone, and the room starts
+// it again at the next visit; one that came in from the town ends there.
+void FieldLoader::EndLessonOfRoom(const std::string& sceneName) {
+  TutorialManager& lessons = *TutorialManager::Instance();
+  if (sceneName == townScene || !lessons.IsInTutorial()) return;
+  if (lessons.TutorialSceneName() == sceneName) return lessons.DropTutorial();
+  lessons.EndTutorial();
 }
 
 void FieldLoader::OnDisabled() {
@@ -84,7 +96,7 @@ void LoadFieldScene::Describe(TypeBuilder<LoadFieldScene>& type) {
 
 void LoadFieldScene::InitScene(Action callback) {
   _callback = std::move(callback);
-  FieldLoader::currentLoadedScene = fieldSceneName;
+  FieldLoader::currentLoadedScene = FieldLoader::townScene = fieldSceneName;
   Scenes::Load(fieldSceneName, SceneMode::Additive);
   MenuManager::Instance->PrecalculationMenu(Bind(this, &LoadFieldScene::InitEnd));
 }

@@ -15,6 +15,8 @@ class FieldLoader : public Component {
   static inline Action OnSceneLoadingEnd;
   // From the start of its load.
   static inline std::string currentLoadedScene;
+  // The town, which the main scene brings in first; every other scene that the loader swaps in is a room.
+  static inline std::string townScene;
   static inline bool isInFieldLoading = false;
   static inline bool useTransition = false;
 
@@ -34,6 +36,7 @@ class FieldLoader : public Component {
 
  private:
   static bool Accept(Action callback);
+  static void EndLessonOfRoom(const std::string& sceneName);
 
   Routine LoadSceneCo();
   Routine UnloadAndLoadSceneCo();

@@ -60,12 +60,20 @@ void TutorialManager::EndTutorial(const std::string& linkedTutorial) {
   if (!IsInTutorial()) return;
   const std::string name = TutorialName();
   if (Flag::Instance) Flag::Instance->SetFlag(name, 1);
+  Stop();
+  OnTutorialEnd.Raise(name);
+  if (!linkedTutorial.empty()) CheckAndStartTutorial(linkedTutorial);
+}
+
+void TutorialManager::DropTutorial() {
+  if (IsInTutorial()) Stop();
+}
+
+void TutorialManager::Stop() {
   TutorialEntity::EndTutorial();
   tutorialEntity = nullptr;
   tutorialStep = nullptr;
   ClearInstantFlags();
-  OnTutorialEnd.Raise(name);
-  if (!linkedTutorial.empty()) CheckAndStartTutorial(linkedTutorial);
 }
 
 void TutorialManager::NextTutorial() {
@@ -100,6 +108,10 @@ std::string TutorialManager::TutorialStepName() const {
 
 std::string TutorialManager::TutorialStateName() const {
   return IsInTutorial() ? TutorialName() + "." + TutorialStepName() : "";
+}
+
+std::string TutorialManager::TutorialSceneName() const {
+  return IsInTutorial() ? tutorialEntity->tutorialSceneName : "";
 }
 
 int TutorialManager::GetFlag(const std::string& flagName) const {

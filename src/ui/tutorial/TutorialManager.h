@@ -31,6 +31,8 @@ class TutorialManager : public Component {
   // Refused while another runs, without a career, and for a completed or unknown tutorial.
   bool CheckAndStartTutorial(const std::string& tutorialName);
   void EndTutorial(const std::string& linkedTutorial = "");
+  // Stops the running tutorial without marking it done, so that it starts again the next time it is asked for.
+  void DropTutorial();
   void NextTutorial();
   void BranchTutorial(int /*index*/) {}
 
@@ -42,6 +44,8 @@ class TutorialManager : public Component {
   std::string TutorialName() const;
   std::string TutorialStepName() const;
   std::string TutorialStateName() const;
+  // The scene that the running tutorial belongs to; empty when it names none or none runs.
+  std::string TutorialSceneName() const;
 
   // Outside a run, flags read as unset and cannot be set.
   int GetFlag(const std::string& flagName) const;
@@ -60,6 +64,7 @@ class TutorialManager : public Component {
 
  private:
   void ClearInstantFlags();
+  void Stop();
 
   Handle<TutorialEntity> tutorialEntity;
   std::vector<FlagEntity> instantFlag;

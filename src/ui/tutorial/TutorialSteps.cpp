@@ -124,13 +124,26 @@ void TuaUIFollow::OnEnabled() {
 
 void TuaUIFollow::Act() {
   if (!source) FindSource();
+  isShown = true;
   moveTarget->SetActive(static_cast<bool>(source));
+}
+
+// The step runner, enabled before this, may already have shown the marker.
+void TuaUIFollow::OnDisabled() { isShown = false; }
+
+void TuaUIFollow::Close() {
+  isShown = false;
+  moveTarget->SetActive(false);
 }
 
 void TuaUIFollow::FindSource() { source = MenuManager::Instance->GetNamedUI(followUIName).ui; }
 
+// A marker over an element that has gone from the screen would point at whatever lies there now. One whose element
+// comes after its step finds it then.
 void TuaUIFollow::LateUpdate() {
+  if (!source && isShown) FindSource();
   if (!source) return;
+  moveTarget->SetActive(isShown && source->IsActive());
   // Read each frame, as the window can change its shape.
   screenArea = MenuManager::Instance->mainMenuPanel->CanvasSize();
   const Vec2 viewport(uiCam->WorldToViewport(source->WorldPosition() + offset));

@@ -144,7 +144,7 @@ class TuaRichTextMessage : public InstantTutorialAction {
 class TuaUIFollow : public InstantTutorialAction {
  public:
   static void Describe(TypeBuilder<TuaUIFollow>& type);
-  void Close() override { moveTarget->SetActive(false); }
+  void Close() override;
 
   std::string followUIName;
   Handle<Node> moveTarget;
@@ -152,6 +152,7 @@ class TuaUIFollow : public InstantTutorialAction {
 
  private:
   void OnEnabled() override;
+  void OnDisabled() override;
   void Act() override;
   void LateUpdate() override;
   void FindSource();
@@ -159,6 +160,7 @@ class TuaUIFollow : public InstantTutorialAction {
   Handle<Camera> uiCam;
   Vec2 screenArea{0};
   Handle<Node> source;
+  bool isShown = false;
 };
 
 }  // namespace VellPackage
