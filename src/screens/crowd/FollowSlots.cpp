@@ -150,6 +150,8 @@ void UISpecFollowSlot::OnButtonSelect() {
 }
 
 void UISpecFollowSlot::ActionRes(bool ok, int upFan, Cost reward) {
+  this->reward = reward;
+  this->upFan = upFan;
   if (!ok) return FsmEntity::SendEvent("EXIT");
   const auto confirm = [upFan, reward, place = followTarget->WorldPosition()] { ConfirmDlg(upFan, reward, place); };
   people->reqID = 0;

@@ -103,6 +103,9 @@ class UISpecFollowSlot : public FollowSlot {
 
   Handle<Node> msgTrans;
   Handle<Image> reqIcon;
+  // The answer's, once it has come.
+  Cost reward;
+  int upFan = 0;
 
  protected:
   Handle<Node> Icon() const override { return msgTrans; }
