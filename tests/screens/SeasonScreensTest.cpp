@@ -4,9 +4,9 @@
 #include "screens/matchday/UIMatchTeamSlot.h"
 #include "screens/season/PlayoffOutcomeMenus.h"
 #include "screens/season/UIRegularMatchList.h"
-#include "ui/menu/MenuManager.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/support/TestNodes.h"
+#include "ui/menu/MenuManager.h"
 
 namespace drive::Career {
 namespace {
@@ -24,7 +24,11 @@ TEST_F(SeasonScreensTest, ADaySlotShowsTheKindItIsGiven) {
   JumpToStage(1);
   const auto slot = test::Spawn("{Canvas: {}, children: [{use: \"Menu/Season/MenuSeasonInfo:day\"}]}")
                         ->GetComponentInChildren<UIRegularMatchSlot>();
-  const struct { int kind; bool trophy; const char* text; } cases[] = {
+  const struct {
+    int kind;
+    bool trophy;
+    const char* text;
+  } cases[] = {
       {UIRegularMatchSlot::kRegularDay, false, ""},
       {UIRegularMatchSlot::kSemiFinalDay, true, "Semi-final"},
       {UIRegularMatchSlot::kFinalDay, true, "Final"},

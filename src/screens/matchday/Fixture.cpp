@@ -32,9 +32,7 @@ GameType Fixture::NextSeasonType() {
 
 int Fixture::MyTeamIndex(const std::vector<std::string>& seeds) { return IndexIn(seeds, MyTeam()->id); }
 
-int Fixture::OpponentIndex(int myTeamIndex, int seedCount) {
-  return myTeamIndex < 0 ? 0 : seedCount - 1 - myTeamIndex;
-}
+int Fixture::OpponentIndex(int myTeamIndex, int seedCount) { return myTeamIndex < 0 ? 0 : seedCount - 1 - myTeamIndex; }
 
 Fixture Fixture::Against(GameType type, GameWithTeamCond cond, bool isHome) {
   Ref<TeamVal> rival = UserData::Instance->GetTeam(cond.teamID);

@@ -22,7 +22,7 @@ void FixtureMenu<Kind>::Describe(TypeBuilder<FixtureMenu>& type) {
   using T = FixtureMenu;
   type.template Base<Kind>();
   type.template OptionalFields<&T::rewardText, &T::expertRatingText, &T::homeTeamSlot, &T::awayTeamSlot,
-                                &T::powBarTrans, &T::ctrBarTrans, &T::agiBarTrans>();
+                               &T::powBarTrans, &T::ctrBarTrans, &T::agiBarTrans>();
   type.template Methods<&T::OnButtonReady, &T::OnButtonShowDetail>();
 }
 
