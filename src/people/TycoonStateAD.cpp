@@ -18,7 +18,7 @@ void TycoonStateAD::Init() {
 }
 
 void TycoonStateAD::SetCurrentHouseBadgeType(HouseBadgeType type) {
-  currentHouseBadgeType = type;
+  _currentHouseBadgeType = type;
   OnCurrentHouseBadgeTypeChange.Raise(type);
 }
 

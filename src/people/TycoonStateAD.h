@@ -21,7 +21,7 @@ class TycoonStateAD : public TycoonState {
   // Clears the selections without raising their events.
   void Init() override;
 
-  static HouseBadgeType CurrentHouseBadgeType() { return currentHouseBadgeType; }
+  static HouseBadgeType CurrentHouseBadgeType() { return _currentHouseBadgeType; }
   static void SetCurrentHouseBadgeType(HouseBadgeType type);
   static Ref<ItemVal> SelectedHairItem() { return selectedHairItem; }
   static void SetSelectedHairItem(Ref<ItemVal> item);
@@ -55,7 +55,7 @@ class TycoonStateAD : public TycoonState {
   bool blockHouseSubMenuExceptDetailSelect = false;
 
  private:
-  static inline HouseBadgeType currentHouseBadgeType = HouseBadgeType::None;
+  static inline HouseBadgeType _currentHouseBadgeType = HouseBadgeType::None;
   static inline Ref<ItemVal> selectedHairItem, inventorySelectedItem, shopSelectedItem;
   static inline Ref<Character> selectedPlayer;
 };

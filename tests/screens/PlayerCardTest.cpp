@@ -4,6 +4,7 @@
 #include "screens/cards/UIPlayerPeakTimeSlot.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/cards/UIStatUpSlot.h"
+#include "screens/results/PlayerResultSlots.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/support/TestNodes.h"
 #include "ui/widgets/UILineImg.h"
@@ -98,6 +99,33 @@ TEST_F(PlayerCardTest, AStatUpLineShowsTheAbilityThatTheEffectRaises) {
   line->Init(Member(0), {EffectType::UpCoin, 0});
   EXPECT_EQ(line->tStatUp->PlainText(), "");
   EXPECT_EQ(line->expGauge->LocalScale().x, 0);
+}
+
+TEST_F(PlayerCardTest, ResultLinesShowTheTableAsItStands) {
+  Member(0)->stats->pow = 30;
+  Member(0)->stats->powLevel = 0;
+  const auto match = Make<UIMatchPlayerStatUpSlot>(
+      "UIMatchPlayerStatUpSlot: {}, children: [{name: slot, UIPlayerSlot: {}}, {name: statSlot, use: Kit/stat_up},"
+      " {name: statUpText, use: Kit/text}]");
+  match->Init(Member(0), EffectOptionTable({{EffectType::UpPowExp, 12.5f}}));
+  EXPECT_EQ(match->statSlot->tStatUp->PlainText(), " 30(+12.5)");
+  EXPECT_TRUE(match->statSlot->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(match->statUpText->GetNode()->IsActiveSelf());
+  match->Init(Member(0), EffectOptionTable({{EffectType::UpPowExp, 0.5f}}));
+  EXPECT_EQ(match->statSlot->tStatUp->PlainText(), "");
+  EXPECT_TRUE(match->statSlot->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(match->statUpText->GetNode()->IsActiveSelf());
+
+  // Experience and levels of one ability are two lines, and a line past the table is shown empty.
+  const auto course = Make<UIPlayerResultSlot>(
+      "UIPlayerResultSlot: {}, children: [{name: slot, UIPlayerSlot: {}},"
+      " {repeat: 3, name: \"statUpSlot${i}\", use: Kit/stat_up}]");
+  course->Init(Member(0)->uid, EffectOptionTable({{EffectType::UpPowExp, 40}, {EffectType::UpPow, 2}}));
+  const char* expected[] = {" 30(+2)", " 30(+2)", ""};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(course->statUpSlot.at(i)->GetNode()->IsActiveSelf()) << i;
+    EXPECT_EQ(course->statUpSlot.at(i)->tStatUp->PlainText(), expected[i]) << i;
+  }
 }
 
 }  // namespace

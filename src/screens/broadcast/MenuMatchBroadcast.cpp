@@ -57,8 +57,17 @@ void MenuMatchBroadcast::Opening() {
   gameRewardText->SetText(ps->currentGameCond.cond.winReward->ToString(0, false, true));
   homeIsMyMark->SetActive(ps->myTeamIsHome);
   awayIsMyMark->SetActive(!ps->myTeamIsHome);
-  SetBase();
+  UpdateScoreboard();
   InitScrollUI();
+}
+
+void MenuMatchBroadcast::UpdateScoreboard() {
+  SetBase();
+  SetInning(ps->inning.Value());
+  SetTopOrBottom(ps->inningTopBottom.Value());
+  SetStrike(ps->strikerCount.Value());
+  SetBall(ps->ballCount.Value());
+  SetOut(ps->outCount.Value());
 }
 
 void MenuMatchBroadcast::Closing() {

@@ -34,6 +34,8 @@ class MenuMatchBroadcast : public MenuOf<MenuMatchBroadcast, ScoreboardMenu> {
   void SetStrike(int count);
   void SetOut(int count);
   void SetBase();
+  // The base map and the lamps as the match stands.
+  void UpdateScoreboard();
   // `run` is the bases of a hit, or 0 for an out. The ground is still as it was before the at-bat.
   void OnRunBase(int run);
   void OnBaseOut(int run);

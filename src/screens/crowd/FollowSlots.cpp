@@ -25,7 +25,7 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void FollowSlot::Describe(TypeBuilder<FollowSlot>& type) {
   type.Base<UpdatableBehaviour>();
-  type.Fields<&FollowSlot::menu, &FollowSlot::msgTrans>();
+  type.Field<&FollowSlot::menu>();
 }
 
 bool FollowSlot::MaySelect() { return TutorialManager::Instance()->GetFlag("disablePeopleSelect") < 1; }
@@ -35,31 +35,34 @@ void FollowSlot::Greet(int genderType) { Audio::PlayOneShot(genderType == Appear
 Handle<PeopleEntityControl> FollowSlot::Walker() const { return followTarget->GetComponent<PeopleEntityControl>(); }
 
 void FollowSlot::Follow(Handle<Node> target) {
+  trans = GetNode();
   followTarget = target;
   OnLateUpdate(0, 0, 0, 0);
 }
 
+// A walker that is only hidden keeps its marker; the crowd's removal of a walker takes the marker away.
 void FollowSlot::PlaceMarkers() {
   constexpr Vec3 kHead(0, 1.5f, 0);
   constexpr float kLiftScale = -10000, kHeightInLifts = 4;
-  Node& marker = *GetNode();
-  if (!followTarget || !followTarget->IsActive()) return marker.Destroy();
+  if (!followTarget) return trans->Destroy();
   const Camera& camera = *mainCam;
-  marker.SetAnchoredPosition(ToCanvas(camera, followTarget->WorldPosition() + kHead));
+  trans->SetAnchoredPosition(ToCanvas(camera, followTarget->WorldPosition() + kHead));
   const float lift = kLiftScale / (camera.fieldOfView * camera.GetNode()->LocalPosition().z) * menu->imgPosOffset;
-  msgTrans->SetLocalPosition({0, lift, 0});
-  marker.SetSizeDelta({marker.SizeDelta().x, kHeightInLifts * lift});
+  Icon()->SetLocalPosition({0, lift, 0});
+  trans->SetSizeDelta({trans->SizeDelta().x, kHeightInLifts * lift});
 }
 
 void UIPlayerFollowSlot::Describe(TypeBuilder<UIPlayerFollowSlot>& type) {
   using T = UIPlayerFollowSlot;
   type.Base<FollowSlot>();
-  type.Fields<&T::conditionImg, &T::effectMark, &T::effectText, &T::effectMarkStartY, &T::effectMarkEndY>();
+  type.Fields<&T::conditionImg, &T::imgTrans, &T::effectMark, &T::effectText, &T::effectMarkStartY,
+              &T::effectMarkEndY>();
   type.Methods<&T::OnButtonSelect>();
 }
 
 void UIPlayerFollowSlot::Init(Ref<Player> shown, Handle<Node> target) {
   player = std::move(shown);
+  charUID = player->uid;
   Follow(target);
   tween.Kill();
   tween2.Kill();
@@ -75,7 +78,7 @@ void UIPlayerFollowSlot::PlaceMarkers() {
 
 void UIPlayerFollowSlot::StatUpEffect(Ref<Character> character, EffectOptionTable table) {
   constexpr float kLetterWidth = 15, kMargins = 55, kSeconds = 1;
-  if (character->uid != player->uid) return;
+  if (character->uid != charUID) return;
   const std::string text = table.ToString(EffectOption::kIconUp, " ", 0, 1);
   if (text.empty()) return;
   tween.Kill();
@@ -103,16 +106,17 @@ void UIPlayerFollowSlot::OnButtonSelect() {
 
 void UIRecruitFollowSlot::Describe(TypeBuilder<UIRecruitFollowSlot>& type) {
   type.Base<FollowSlot>();
-  type.Field<&UIRecruitFollowSlot::iBalloon>();
+  type.Fields<&UIRecruitFollowSlot::msgTrans, &UIRecruitFollowSlot::iBalloon>();
   type.Methods<&UIRecruitFollowSlot::OnButtonSelect>();
 }
 
 void UIRecruitFollowSlot::Init(Ref<People> person, Handle<Node> target) {
   constexpr Color kFormerPlayerColor = Color::FromHex(0xFFE14D);
   people = std::move(person);
+  charUID = people->charUID;
   Follow(target);
   for (const Handle<Image> image : iBalloon)
-    image->SetColor(people->charUID == People::kRecruit ? Color::White() : kFormerPlayerColor);
+    image->SetColor(charUID == People::kRecruit ? Color::White() : kFormerPlayerColor);
 }
 
 void UIRecruitFollowSlot::OnButtonSelect() {
@@ -125,7 +129,7 @@ void UIRecruitFollowSlot::OnButtonSelect() {
 
 void UISpecFollowSlot::Describe(TypeBuilder<UISpecFollowSlot>& type) {
   type.Base<FollowSlot>();
-  type.Field<&UISpecFollowSlot::reqIcon>();
+  type.Fields<&UISpecFollowSlot::msgTrans, &UISpecFollowSlot::reqIcon>();
   type.Methods<&UISpecFollowSlot::OnButtonSelect>();
 }
 
@@ -146,6 +150,8 @@ void UISpecFollowSlot::OnButtonSelect() {
 }
 
 void UISpecFollowSlot::ActionRes(bool ok, int upFan, Cost reward) {
+  this->reward = reward;
+  this->upFan = upFan;
   if (!ok) return FsmEntity::SendEvent("EXIT");
   const auto confirm = [upFan, reward, place = followTarget->WorldPosition()] { ConfirmDlg(upFan, reward, place); };
   people->reqID = 0;

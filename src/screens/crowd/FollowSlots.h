@@ -25,9 +25,9 @@ class FollowSlot : public WorldOverlay {
   static void Describe(TypeBuilder<FollowSlot>& type);
 
   Handle<MenuPeopleFollow> menu;
-  // The icon or balloon.
-  Handle<Node> msgTrans;
   Handle<Node> followTarget;
+  // The marker's own rectangle.
+  Handle<Node> trans;
 
  protected:
   // A tutorial can forbid it.
@@ -37,6 +37,8 @@ class FollowSlot : public WorldOverlay {
   void PlaceMarkers() override;
   void Follow(Handle<Node> target);
   Handle<PeopleEntityControl> Walker() const;
+  // The icon or balloon, which stands above the head.
+  virtual Handle<Node> Icon() const = 0;
 };
 
 // Shows a player's condition, and what they have just gained.
@@ -50,6 +52,8 @@ class UIPlayerFollowSlot : public FollowSlot {
   void OnButtonSelect();
 
   ImageSelect conditionImg;
+  Handle<Node> imgTrans;  // The condition icon.
+  int charUID = 0;
   // Has a canvas group.
   Handle<Node> effectMark;
   Handle<RichLabel> effectText;
@@ -58,6 +62,7 @@ class UIPlayerFollowSlot : public FollowSlot {
  protected:
   void DoOnDisable() override;
   void PlaceMarkers() override;
+  Handle<Node> Icon() const override { return imgTrans; }
 
  private:
   Ref<Player> player;
@@ -72,7 +77,12 @@ class UIRecruitFollowSlot : public FollowSlot {
   void Init(Ref<People> person, Handle<Node> target);
   void OnButtonSelect();
 
+  Handle<Node> msgTrans;
+  int charUID = 0;
   std::vector<Handle<Image>> iBalloon;
+
+ protected:
+  Handle<Node> Icon() const override { return msgTrans; }
 
  private:
   Ref<People> people;
@@ -91,7 +101,14 @@ class UISpecFollowSlot : public FollowSlot {
   // The dialog's answer.
   void ActionRes(bool ok, int upFan, Cost reward);
 
+  Handle<Node> msgTrans;
   Handle<Image> reqIcon;
+  // The answer's, once it has come.
+  Cost reward;
+  int upFan = 0;
+
+ protected:
+  Handle<Node> Icon() const override { return msgTrans; }
 
  private:
   // Pays once the result has been read, when the mark is long gone.

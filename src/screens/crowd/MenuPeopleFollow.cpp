@@ -3,10 +3,13 @@
 #include "club/career/UserData.h"
 #include "core/utility/TransformExtension.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "people/crowd/PeopleManager.h"
 #include "screens/crowd/FollowSlots.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/menu/MenuPanel.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
@@ -30,6 +33,8 @@ void MenuPeopleFollow::Describe(TypeBuilder<MenuPeopleFollow>& type) {
 
 void MenuPeopleFollow::Opening() {
   MenuImmediatly::Opening();
+  screenArea = MenuManager::Instance->mainMenuPanel->CanvasSize();
+  mainCam = Camera::Main();
   InitFollow();
   PeopleManager::OnNewPeopleInstace.AddListener(this, &MenuPeopleFollow::OnNewPeopleInstance);
   PeopleManager::OnPeopleRemove.AddListener(this, &MenuPeopleFollow::OnPeopleRemove);
@@ -66,10 +71,20 @@ void MenuPeopleFollow::OnNewPeopleInstance(Handle<Node> t) {
   }
 }
 
-// All three anchors are searched, since a person's kind can change under a marker.
+Handle<Node> MenuPeopleFollow::AnchorOf(const People& person) const {
+  if (person.IsClubPlayer()) return anchorPlayer;
+  if (person.charUID != People::kPasserBy) return anchorRecruit;
+  return person.reqID > 0 ? anchorSpecReq : Handle<Node>();
+}
+
 void MenuPeopleFollow::OnPeopleRemove(Handle<Node> t) {
-  for (const Handle<FollowSlot> marker : GetNode()->GetComponentsInChildren<FollowSlot>()) {
-    if (marker->followTarget == t) return marker->GetNode()->DestroyNow();
+  const Handle<PeopleEntityControl> walker = t->GetComponent<PeopleEntityControl>();
+  const Handle<Node> anchor = walker && walker->people ? AnchorOf(*walker->people) : Handle<Node>();
+  if (!anchor) return;
+  const std::vector<Handle<Node>> markers = anchor->Children();
+  for (auto marker = markers.rbegin(); marker != markers.rend(); ++marker) {
+    const Handle<FollowSlot> slot = (*marker)->GetComponent<FollowSlot>();
+    if (slot && slot->followTarget == t) return (*marker)->DestroyNow();
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include "ui/menu/Menu.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace VellPackage::Tycoon::Adoptor {
 class People;
 }
@@ -31,9 +35,15 @@ class MenuPeopleFollow : public MenuImmediatly<MenuPeopleFollow> {
   Handle<Node> anchorPlayer, anchorRecruit, anchorSpecReq;
   // How far an icon floats above its walker; the distance grows as the camera zooms in.
   float imgPosOffset = 5;
+  Handle<Camera> mainCam;
+  Vec2 screenArea{0};
 
  protected:
   void OnDisabled() override;
+
+ private:
+  // Where the markers of such a person are; none for a passer-by without a request.
+  Handle<Node> AnchorOf(const People& person) const;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -14,6 +14,8 @@
 #include "people/crowd/PeopleEntityControl.h"
 #include "people/crowd/PeopleManager.h"
 #include "town/view/FieldManager.h"
+#include "ui/menu/MenuManager.h"
+#include "ui/menu/MenuPanel.h"
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -36,7 +38,10 @@ void UIPlayerMoveToPosition::Describe(TypeBuilder<UIPlayerMoveToPosition>& type)
 }
 
 void UIPlayerMoveToPosition::OnCreated() {
-  for (const Handle<Node> mark : positionMark.objList) {
+  cam = Camera::Main();
+  screenSize = MenuManager::Instance->mainMenuPanel->CanvasSize();
+  positionMarkObj = positionMark.objList;
+  for (const Handle<Node> mark : positionMarkObj) {
     mark->SetParent(GetNode()->Root(), false);
     mark->SetLayerRecursively(LayerIndex("Default"));
   }
@@ -44,8 +49,9 @@ void UIPlayerMoveToPosition::OnCreated() {
 
 void UIPlayerMoveToPosition::DoOnEnable() {
   const Handle<PeopleEntityControl> walker = TycoonStateAD::selectedPeople;
+  if (!cam) cam = Camera::Main();
   selectedPlayer = walker ? walker->GetNode() : nullptr;
-  dragStartPos.reset();
+  isDragStarted = false;
   ClearChoice();
   Init();
 }
@@ -64,8 +70,10 @@ void UIPlayerMoveToPosition::Init() {
 }
 
 void UIPlayerMoveToPosition::AddPointMarker(const Node& markerAnchor) {
+  constexpr Vec2 kOutOfSight(1000, 0);
   markerPos.push_back(markerAnchor.WorldPosition());
   markerRect.push_back(Instantiate(actionPointPrefab, actionPointMarkAnchor));
+  markerRect.back()->SetAnchoredPosition(kOutOfSight);
   markerRect.back()->SetActive(true);
 }
 
@@ -76,15 +84,20 @@ void UIPlayerMoveToPosition::PlaceMarkers() {
   Place(markerRect, markerPos);
 }
 
+void UIPlayerMoveToPosition::OnBeginDrag(const PointerEvent& event) {
+  isDragStarted = true;
+  dragStartPos = event.position;
+}
+
 void UIPlayerMoveToPosition::OnPointerClick(const PointerEvent& event) {
   constexpr float kLeastDrag = 10;
-  const std::optional<Vec2> start = std::exchange(dragStartPos, std::nullopt);
-  if (!start || glm::distance(*start, event.position) < kLeastDrag) TouchPoint(event.position);
+  if (!isDragStarted || glm::distance(dragStartPos, event.position) < kLeastDrag) TouchPoint(event.position);
+  isDragStarted = false;
 }
 
 void UIPlayerMoveToPosition::TouchPoint(Vec2 screenPosition) {
   constexpr float kRayLength = 1000;
-  const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(screenPosition), kRayLength, layerMask);
+  const auto hit = Physics::Raycast(cam->ScreenPointToRay(screenPosition), kRayLength, layerMask);
   if (!hit) return CantGo();
   if (const auto house = hit->collider->GetComponent<HouseExteriorComp>()) return TouchOnHouse(house->houseVal);
   if (const auto group = hit->collider->GetComponent<FieldActionGroup>()) return TouchOnFieldActionGroup(group);
@@ -105,7 +118,7 @@ Handle<Node> UIPlayerMoveToPosition::ShowChoice(Mark mark, Vec3 position) {
   ClearChoice();
   positionMark.Select(mark);
   goButtonState.Select(1);
-  const Handle<Node> node = positionMark.objList.at(mark);
+  const Handle<Node> node = positionMarkObj.at(mark);
   node->SetWorldPosition(position);
   return node;
 }

@@ -19,7 +19,7 @@ class UIPlayerMoveToPosition : public WorldOverlay, public IPointerHandler, publ
 
   // Marks the room's action points.
   void Init();
-  void OnBeginDrag(const PointerEvent& event) override { dragStartPos = event.position; }
+  void OnBeginDrag(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
 
   void TouchPoint(Vec2 screenPosition);
@@ -60,7 +60,12 @@ class UIPlayerMoveToPosition : public WorldOverlay, public IPointerHandler, publ
   Handle<FieldActionGroup> selectedActionGroup;
   std::optional<Vec3> selectedPos;
 
-  std::optional<Vec2> dragStartPos;
+  Handle<Camera> cam;
+  Vec2 screenSize{0};
+  // The marks of `positionMark`, which live in the world.
+  std::vector<Handle<Node>> positionMarkObj;
+  bool isDragStarted = false;
+  Vec2 dragStartPos{0};
   Handle<Node> selectedPlayer;
   std::vector<Vec3> markerPos;
   std::vector<Handle<Node>> markerRect;

@@ -16,7 +16,7 @@ class UIGiftShopItemSlot : public Component {
   // For the gift's picture.
   static Color TintOf(State state);
 
-  const ItemGift* GetItem() const { return _item; }
+  const ItemGift* Item() const { return _item; }
 
   void Init(const ItemGift* item);
   void UpdateUI();

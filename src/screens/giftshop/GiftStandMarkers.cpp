@@ -61,6 +61,13 @@ void UIGiftStandFollow::Describe(TypeBuilder<UIGiftStandFollow>& type) {
   type.Fields<&T::giftPopupPrefab, &T::giftPopupAnchor, &T::giftCoinPopupAnchor, &T::coinOffset>();
 }
 
+void UIGiftStandFollow::DoOnEnable() {
+  giftPopupAnchorObj = giftPopupAnchor;
+  giftCoinPopupAnchorObj = giftCoinPopupAnchor;
+  isInited = false;
+  Init();
+}
+
 void UIGiftStandFollow::Init() {
   TransformExtension::ClearImmediate(giftPopupAnchor);
   TransformExtension::ClearImmediate(giftCoinPopupAnchor);
@@ -74,9 +81,11 @@ void UIGiftStandFollow::Init() {
     }));
     giftCoinUIRect.back()->SetParent(giftCoinPopupAnchor, false);
   }
+  isInited = true;
 }
 
 void UIGiftStandFollow::PlaceMarkers() {
+  if (!isInited) return;
   Place(giftUIRect, giftPosition);
   for (size_t i = 0; i < giftUIRect.size(); ++i) {
     giftCoinUIRect[i]->SetAnchoredPosition(giftUIRect[i]->AnchoredPosition() + coinOffset);

@@ -52,12 +52,15 @@ class UIGiftStandFollow : public WorldOverlay {
   Vec2 coinOffset{0};
 
  private:
-  void DoOnEnable() override { Init(); }
+  void DoOnEnable() override;
   void PlaceMarkers() override;
 
+  // The two anchors as objects.
+  Handle<Node> giftPopupAnchorObj, giftCoinPopupAnchorObj;
   // All by stand.
   std::vector<Vec3> giftPosition;
   std::vector<Handle<Node>> giftUIRect, giftCoinUIRect;
+  bool isInited = false;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -50,7 +50,8 @@ void FurnitureMenu::OnButtonRotate() {
 void FurnitureMenu::OnButtonColorChange() {
   const Ref<InteriorItemVal> item = MenuLivingRoom::SelectedItem();
   const Handle<InteriorItemProp> prop = MenuLivingRoom::selectedItemTrans->GetComponent<InteriorItemProp>();
-  MenuLivingRoom::PickColor(item->color1.Color(), [item, prop](Color color) {
+  prevColor = item->color1.Color();
+  MenuLivingRoom::PickColor(prevColor, [item, prop](Color color) {
     item->color1 = color;
     prop->vColor->UpdateColor(color, item->color2.Color());
   });

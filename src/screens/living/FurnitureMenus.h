@@ -22,6 +22,7 @@ class FurnitureMenu : public ImmediateMenu, public IMenuManagerEventHandler {
   void OnButtonColorChange();
 
   Handle<Button> rotButton;
+  Color prevColor;  // Put back when the colour picker is cancelled.
 };
 
 // Places a new piece, which costs a ticket.

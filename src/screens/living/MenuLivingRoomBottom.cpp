@@ -38,7 +38,8 @@ void MenuLivingRoomBottom::OnButtonBuildMode() {
 
 void MenuLivingRoomBottom::OnButtonColorFloor() {
   const Ref<Interior> room = MenuLivingRoom::Room();
-  MenuLivingRoom::PickColor(room->floorColor.Color(), [room](Color color) {
+  prevColor = room->floorColor.Color();
+  MenuLivingRoom::PickColor(prevColor, [room](Color color) {
     InteriorManager::Instance->UpdateFloorColor(color);
     room->floorColor = color;
   });
@@ -46,7 +47,8 @@ void MenuLivingRoomBottom::OnButtonColorFloor() {
 
 void MenuLivingRoomBottom::OnButtonColorWall() {
   const Ref<Interior> room = MenuLivingRoom::Room();
-  MenuLivingRoom::PickColor(room->wallColor.Color(), [room](Color color) {
+  prevColor = room->wallColor.Color();
+  MenuLivingRoom::PickColor(prevColor, [room](Color color) {
     InteriorManager::Instance->UpdateWallColor(color);
     room->wallColor = color;
   });

@@ -20,6 +20,7 @@ class MenuLivingRoomBottom : public MenuImmediatly<MenuLivingRoomBottom>, public
 
   TabSelectValue stateTab;  // Looking, furnishing.
   LayerMask interiorLayerMask;
+  Color prevColor;  // Put back when the colour picker is cancelled.
 
  protected:
   void OnDisabled() override;

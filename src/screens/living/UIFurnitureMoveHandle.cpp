@@ -32,12 +32,15 @@ void UIFurnitureMoveHandle::Describe(TypeBuilder<UIFurnitureMoveHandle>& type) {
 }
 
 void UIFurnitureMoveHandle::DoOnEnable() {
+  anchor = GetNode();
+  isInit = true;
   isDrag = false;
   CatchTouches(true);
 }
 
 // The press that closes the screen has paused the camera, and no further update will free it.
 void UIFurnitureMoveHandle::DoOnDisable() {
+  isInit = false;
   isDrag = false;
   FieldCamControl::ResumePanning();
 }
@@ -62,7 +65,7 @@ void UIFurnitureMoveHandle::OnDrag(const PointerEvent& event) {
   lastDragTime = Time::RealNow();
   CatchTouches(false);
   const Vec2 offset = Offset * (Screen::Size().y / Canvas::kReferenceSize.y);
-  GetNode()->SetAnchoredPosition(Canvas::ScreenToLocal(*GetNode()->Parent(), event.position) + offset);
+  anchor->SetAnchoredPosition(Canvas::ScreenToLocal(*anchor->Parent(), event.position) + offset);
   MovePieceTo(event.position + offset * kPieceOffsets);
 }
 
@@ -114,8 +117,8 @@ void UIFurnitureMoveHandle::OnUpdate(float, float, float, float) {
 void UIFurnitureMoveHandle::PlaceMarkers() {
   constexpr float kLostDragSeconds = 0.5f;
   if (isDrag && !Input::PointerHeld() && Time::RealNow() - lastDragTime > kLostDragSeconds) EndDrag();
-  if (const Handle<Node> prop = MenuLivingRoom::selectedItemTrans; prop && !isDrag)
-    GetNode()->SetAnchoredPosition(ToCanvas(*mainCam, prop->WorldPosition()));
+  if (const Handle<Node> prop = MenuLivingRoom::selectedItemTrans; isInit && prop && !isDrag)
+    anchor->SetAnchoredPosition(ToCanvas(*mainCam, prop->WorldPosition()));
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

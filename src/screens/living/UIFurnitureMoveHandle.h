@@ -42,6 +42,8 @@ class UIFurnitureMoveHandle : public WorldOverlay, public IDragHandler {
   void CatchTouches(bool catches) const;
   void AdvanceTutorial() const;
 
+  Handle<Node> anchor;  // The handle's own rectangle.
+  bool isInit = false;
   bool isDrag = false;
   const InteriorItem* item = nullptr;
   LayerMask currentMask;

@@ -37,6 +37,11 @@ void UILivingRoomFollow::Init() {
   fnPos = interior->GetFurnuturePos();
   for (const Ref<InteriorItemVal>& item : interior->itemData)
     fnUIRect.push_back(AddMarker(fnDetailSlot, fnPopupAnchor, [&](UIFurnitureDetailSlot& popup) { popup.Init(item); }));
+  isInited = true;
+}
+
+void UILivingRoomFollow::PlaceMarkers() {
+  if (isInited) Place(fnUIRect, fnPos);
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -31,10 +31,11 @@ class UILivingRoomFollow : public WorldOverlay {
  protected:
   void DoOnEnable() override;
   void DoOnDisable() override;
-  void PlaceMarkers() override { Place(fnUIRect, fnPos); }
+  void PlaceMarkers() override;
 
  private:
   Ref<Interior> interior;
+  bool isInited = false;
   // In the order of the room's pieces.
   std::vector<Vec3> fnPos;
   std::vector<Handle<Node>> fnUIRect;

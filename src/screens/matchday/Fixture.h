@@ -15,8 +15,11 @@ struct Fixture {
   static Fixture OfSeason(GameType type);
   // Draws the opponent and the stakes.
   static Fixture DrawSudden();
+  // The user's place among the seeds of a play-off round (-1 when not there), and the place of the seed it meets:
+  // the best meets the worst, and so on inwards.
+  static int MyTeamIndex(const std::vector<std::string>& seeds);
+  static int OpponentIndex(int myTeamIndex, int seedCount);
 
-  Ref<TeamVal> RivalTeam() const;
   Ref<TeamVal> HomeTeam() const;
   Ref<TeamVal> AwayTeam() const;
   std::string Forecast() const;
@@ -32,7 +35,12 @@ struct Fixture {
 
   GameType gameType = GameType::Regular;
   GameWithTeamCond gameCond;
-  bool myTeamIsHome = false;
+  bool myteamIsHome = false;
+  Ref<TeamVal> rivalTeam;
+
+ private:
+  static Fixture Against(GameType type, GameWithTeamCond cond, bool isHome);
+  static Fixture OfPlayoff(GameType type, const std::vector<std::string>& seeds, const GameCond& stakes);
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -21,18 +21,18 @@ template <class Kind>
 void FixtureMenu<Kind>::Describe(TypeBuilder<FixtureMenu>& type) {
   using T = FixtureMenu;
   type.template Base<Kind>();
-  type.template Fields<&T::rewardText, &T::expertRatingText>();
-  type.template OptionalFields<&T::homeTeamSlot, &T::awayTeamSlot, &T::powBarTrans, &T::ctrBarTrans, &T::agiBarTrans>();
+  type.template OptionalFields<&T::rewardText, &T::expertRatingText, &T::homeTeamSlot, &T::awayTeamSlot,
+                               &T::powBarTrans, &T::ctrBarTrans, &T::agiBarTrans>();
   type.template Methods<&T::OnButtonReady, &T::OnButtonShowDetail>();
 }
 
 template <class Kind>
-void FixtureMenu<Kind>::ShowFixture(const std::string& reward) {
-  if (homeTeamSlot) homeTeamSlot->Init(fixture.HomeTeam()->id);
-  if (awayTeamSlot) awayTeamSlot->Init(fixture.AwayTeam()->id);
-  if (powBarTrans) fixture.ShowShares(powBarTrans, ctrBarTrans, agiBarTrans);
-  rewardText->SetText(reward);
-  expertRatingText->SetText(fixture.Forecast());
+void FixtureMenu<Kind>::ShowFixture(const std::string& reward, Label& rewardLabel, Label& forecastLabel) {
+  if (homeTeamSlot) homeTeamSlot->Init(HomeTeam()->id);
+  if (awayTeamSlot) awayTeamSlot->Init(AwayTeam()->id);
+  if (powBarTrans) ShowShares(powBarTrans, ctrBarTrans, agiBarTrans);
+  rewardLabel.SetText(reward);
+  forecastLabel.SetText(Forecast());
 }
 
 template class FixtureMenu<ImmediateMenu>;
@@ -46,10 +46,10 @@ void MenuMatchRegularInfo::Describe(TypeBuilder<MenuMatchRegularInfo>& type) {
 
 void MenuMatchRegularInfo::Opening() {
   FixtureMenu::Opening();
-  fixture = Fixture::OfSeason(GameType::Regular);
-  fixture.RivalTeam()->AutoPosition();
-  ShowFixture(fixture.CoinRewardText());
-  teamDiff->InitWithAvg(*fixture.HomeTeam(), *fixture.AwayTeam(), fixture.myTeamIsHome ? 0 : 1, 0);
+  Offer(Fixture::OfSeason(GameType::Regular));
+  rivalTeam->AutoPosition();
+  ShowFixture(CoinRewardText());
+  teamDiff->InitWithAvg(*HomeTeam(), *AwayTeam(), myteamIsHome ? 0 : 1, 0);
   regularReward->SetActive(PaysGemsOnDay(*UserData::Instance->league, UserData::Instance->league->currentGameNum));
   regularRewardText->SetText(Format("x{0}", Const::regularMatchGemReward));
 }
@@ -63,33 +63,38 @@ void MenuMatchSuddenInfo::Describe(TypeBuilder<MenuMatchSuddenInfo>& type) {
 
 void MenuMatchSuddenInfo::Opening() {
   FixtureMenu::Opening();
-  fixture = Fixture::DrawSudden();
-  teamSlot->Init(fixture.gameCond.teamID);
-  ShowFixture(fixture.CoinRewardText());
+  Offer(Fixture::DrawSudden());
+  teamSlot->Init(gameCond.teamID);
+  ShowFixture(CoinRewardText());
 }
 
 void MenuMatchPlayoffSemiFinal::Describe(TypeBuilder<MenuMatchPlayoffSemiFinal>& type) {
+  using T = MenuMatchPlayoffSemiFinal;
   type.Base<MenuOf>();
-  type.Field<&MenuMatchPlayoffSemiFinal::slots>().Size(4);
-  type.Field<&MenuMatchPlayoffSemiFinal::statTableRect>();
+  type.Field<&T::slots>().Size(4);
+  type.Fields<&T::tReward, &T::tExpertRate, &T::statTableRect>();
 }
 
 void MenuMatchPlayoffSemiFinal::Opening() {
   constexpr float kPairX = 480;
   FixtureMenu::Opening();
-  const League& league = *UserData::Instance->league;
-  const std::vector<std::string>& seeds = league.playoffSemiFinalTeamID;
-  fixture = Fixture::OfSeason(GameType::SemiFinal);
+  league = UserData::Instance->league;
+  const std::vector<std::string>& seeds = league->playoffSemiFinalTeamID;
+  myTeamIndex = MyTeamIndex(seeds);
+  oppIndex = OpponentIndex(myTeamIndex, std::ssize(seeds));
+  Offer(Fixture::OfSeason(GameType::SemiFinal));
   ShowClubs(slots, {seeds.at(0), seeds.at(3), seeds.at(1), seeds.at(2)});
-  ShowFixture(Format("{0} : {1}", Localization::Get("winReward"), fixture.FullRewardText()));
-  const bool isFirstPair = league.GetSemiFinalBlock(UserData::Instance->MyTeam()->id) == 0;
+  ShowFixture(Format("{0} : {1}", Localization::Get("winReward"), FullRewardText()), *tReward, *tExpertRate);
+  const bool isFirstPair = league->GetSemiFinalBlock(UserData::Instance->MyTeam()->id) == 0;
   statTableRect->SetAnchoredPosition({isFirstPair ? -kPairX : kPairX, statTableRect->AnchoredPosition().y});
 }
 
 void MenuMatchPlayoffFinal::Opening() {
   FixtureMenu::Opening();
-  fixture = Fixture::OfSeason(GameType::Final);
-  ShowFixture(Format("{0} {1}", Localization::Get("winReward"), fixture.FullRewardText()));
+  league = UserData::Instance->league;
+  myTeamIndex = MyTeamIndex(league->playoffFinalTeamID);
+  Offer(Fixture::OfSeason(GameType::Final));
+  ShowFixture(Format("{0} {1}", Localization::Get("winReward"), FullRewardText()));
   Audio::PlayOneShot("clap");
 }
 

@@ -7,26 +7,29 @@
 // The screens that present a match, one for each kind. Each sends "READY" when the user takes it.
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+class League;
 class UIMatchTeamSlot;
 class UITeamDiff;
 
-// What the screens of one fixed opponent share. `Kind` is the kind of menu.
+// What the screens of one fixed opponent share: each is the match that it offers, from its opening until the user
+// is ready. `Kind` is the kind of menu.
 template <class Kind>
-class FixtureMenu : public Kind {
+class FixtureMenu : public Kind, public Fixture {
  public:
   static void Describe(TypeBuilder<FixtureMenu>& type);
 
-  void OnButtonReady() { fixture.Accept(); }
-  void OnButtonShowDetail() { fixture.Compare(); }
+  void OnButtonReady() { Accept(); }
+  void OnButtonShowDetail() { Compare(); }
 
+  // The semi-final has texts of its own in their place.
   Handle<Label> rewardText, expertRatingText;
   Handle<UIMatchTeamSlot> homeTeamSlot, awayTeamSlot;  // Optional, as are the bars.
   Handle<Node> powBarTrans, ctrBarTrans, agiBarTrans;
 
  protected:
-  void ShowFixture(const std::string& reward);
-
-  Fixture fixture;
+  void Offer(Fixture offer) { static_cast<Fixture&>(*this) = std::move(offer); }
+  void ShowFixture(const std::string& reward) { ShowFixture(reward, *rewardText, *expertRatingText); }
+  void ShowFixture(const std::string& reward, Label& rewardLabel, Label& forecastLabel);
 };
 
 class MenuMatchRegularInfo : public MenuOf<MenuMatchRegularInfo, FixtureMenu<ImmediateMenu>>,
@@ -58,12 +61,19 @@ class MenuMatchPlayoffSemiFinal : public MenuOf<MenuMatchPlayoffSemiFinal, Fixtu
   void Opening() override;
 
   std::vector<Handle<UIMatchTeamSlot>> slots;  // The two pairs, side by side.
-  Handle<Node> statTableRect;                  // Moves under the user's pair.
+  Handle<Label> tReward, tExpertRate;
+  Handle<Node> statTableRect;  // Moves under the user's pair.
+
+  Ref<League> league;
+  int myTeamIndex = -1, oppIndex = 0;  // Among the semi-finalists.
 };
 
 class MenuMatchPlayoffFinal : public MenuOf<MenuMatchPlayoffFinal, FixtureMenu<AnimatedMenu>> {
  public:
   void Opening() override;
+
+  Ref<League> league;
+  int myTeamIndex = -1;  // Among the finalists.
 };
 
 // Today's offers of a friendly.

@@ -1,13 +1,10 @@
 #include "screens/results/PlayerResultSlots.h"
 
-#include <set>
-
 #include "club/career/UserData.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "screens/cards/Ability.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/cards/UIStatUpSlot.h"
 
@@ -31,11 +28,9 @@ void UIMatchPlayerStatUpSlot::Describe(TypeBuilder<UIMatchPlayerStatUpSlot>& typ
 }
 
 void UIMatchPlayerStatUpSlot::Init(const Ref<Player>& player, const EffectOptionTable& table) {
-  EffectOption gain = table.GetEffectOptionOf(0);
-  gain.magnitude = std::round(gain.magnitude);
+  const EffectOption gain = table.GetEffectOptionOf(0);
   slot->Init(player, false);
   statSlot->Init(player, gain);
-  statSlot->SetActive(gain.magnitude > 0);
   statUpText->SetActive(gain.magnitude <= 0);
 }
 
@@ -48,13 +43,9 @@ void UIPlayerResultSlot::Init(int uid, const EffectOptionTable& table) {
   const Ref<Player> player = UserData::Instance->MyTeam()->GetPlayerFromUID(uid);
   slot->Init(player, false);
   int index = 0;
-  std::set<const Ability*> shown;
   for (const Handle<UIStatUpSlot> line : statUpSlot) {
-    const EffectOption change = table.GetEffectStatOptionOf(index++);
-    const Ability* ability = Ability::RaisedBy(change.type);
-    // An ability that rose is listed twice, for its experience and for its level.
-    line->SetActive(ability && shown.insert(ability).second);
-    line->Init(player, change);
+    line->SetActive(true);
+    line->Init(player, table.GetEffectStatOptionOf(index++));
   }
 }
 

@@ -31,7 +31,7 @@ class UIMatchPlayerStatUpSlot : public Component {
 
   Handle<UIPlayerSlot> slot;
   Handle<UIStatUpSlot> statSlot;
-  Handle<Label> statUpText;  // Stands in when he gained nothing.
+  Handle<Label> statUpText;  // Says so when he gained nothing.
 };
 
 // The abilities that a course changed.

@@ -33,7 +33,7 @@ void MenuSeasonInfo::Opening() {
   tRank->SetText(std::to_string(league.GetPlayerRank() + 1));
   UITeamRankSlot::ShowLeague(rankSlots);
   ShowRounds(league);
-  nextMatchTeam = Fixture::OfSeason(Fixture::NextSeasonType()).RivalTeam();
+  nextMatchTeam = Fixture::OfSeason(Fixture::NextSeasonType()).rivalTeam;
   ShowClub(nextMatchTeam->id, nextMatchTeamImg, nullptr, nextMatchTeamName);
   Flag::Instance->SetFlag(Const::calendarCheck, 0);
 }

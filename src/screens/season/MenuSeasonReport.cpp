@@ -1,6 +1,7 @@
 #include "screens/season/MenuSeasonReport.h"
 
 #include "club/Lists.h"
+#include "club/match/PlayState.h"
 #include "club/state/TycoonStateSB.h"
 #include "club/tables/Team.h"
 #include "core/audio/Audio.h"
@@ -40,11 +41,15 @@ void UIOldSeasonTeamRankSlot::Describe(TypeBuilder<UIOldSeasonTeamRankSlot>& typ
 }
 
 void UIOldSeasonTeamRankSlot::Init(const Team* team, int rank, int leagueScore, bool isMyTeam) {
+  this->team = team;
+  this->rank = rank;
+  this->leaguePoint = leagueScore;
+  this->isMyTeam = isMyTeam;
   SetActive(team != nullptr);
   if (!team) return;
   ShowClub(team->id, teamLogo, nullptr, nameText);
   rankText->SetText(IntExtension::ToOrdinal(rank));
-  scoreText->SetText(FormatNumber(leagueScore, "n0"));
+  scoreText->SetText(FormatNumber(leaguePoint, "n0"));
   ShowIfPresent(myTeamMark, isMyTeam);
 }
 
@@ -63,27 +68,30 @@ void MenuSeasonReport::Describe(TypeBuilder<MenuSeasonReport>& type) {
 void MenuSeasonReport::Opening() {
   MenuImmediatly::Opening();
   const TycoonStateSB::OldSeasonData& season = TycoonStateSB::oldSeasonData;
-  ShowPlace(*season.league);
-  ShowPlayoffs(*season.league);
-  ShowTable(*season.league);
+  league = season.league;
+  ps = PlayState::Instance;
+  ShowPlace();
+  ShowPlayoffs();
+  ShowTable();
   for (const auto& [card, player] :
        {std::pair(mvpPlayer, season.mvp), {hitterPlayer, season.bestHitter}, {pitcherPlayer, season.bestPitcher}}) {
     card->SetActive(static_cast<bool>(player));
     if (player) card->Init(player, false);
   }
-  TseasonTotalRevenue->SetText(FormatNumber(season.league->seasonTotalRevenue, "N0"));
+  TseasonTotalRevenue->SetText(FormatNumber(league->seasonTotalRevenue, "N0"));
   Audio::PlayOneShot("clap");
 }
 
-void MenuSeasonReport::ShowPlace(const League& league) {
-  const bool isChampion = league.GetPlayerRank() == 0;
+void MenuSeasonReport::ShowPlace() {
+  const bool isChampion = league->GetPlayerRank() == 0;
   finalWinTab.Select(isChampion);
   winRewardText->SetText(std::to_string(TycoonStateSB::oldSeasonData.winReward));
   infoAnchor->SetAnchoredPosition({0, infoAnchorPos[isChampion]});
-  tRank->SetText(IntExtension::ToOrdinal(league.GetPlayerRank() + 1));
+  tRank->SetText(IntExtension::ToOrdinal(league->GetPlayerRank() + 1));
 }
 
-void MenuSeasonReport::ShowPlayoffs(const League& league) {
+void MenuSeasonReport::ShowPlayoffs() {
+  const League& league = *this->league;
   const bool hasSemiFinal = league.HasSemiFinal();
   stateTab.Select(hasSemiFinal ? 0 : 1);
   const Round final{hasSemiFinal ? finalTeamLogo : onlyFinalTeamLogo, league.playoffFinalTeamID};
@@ -96,7 +104,8 @@ void MenuSeasonReport::ShowPlayoffs(const League& league) {
   semiFinal.Eliminate(league.teamRank.at(3), eliminateMarks[2]);
 }
 
-void MenuSeasonReport::ShowTable(const League& league) {
+void MenuSeasonReport::ShowTable() {
+  const League& league = *this->league;
   for (int place = 0; place < std::ssize(rankSlots); ++place) {
     if (place >= std::ssize(league.teamRank)) {
       rankSlots[place]->Init(nullptr, -1, 0, false);

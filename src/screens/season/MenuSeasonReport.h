@@ -9,6 +9,7 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 class League;
+class PlayState;
 class Team;
 class UIPlayerSlot;
 
@@ -23,6 +24,12 @@ class UIOldSeasonTeamRankSlot : public Component {
   Handle<Image> teamLogo;
   Handle<Label> rankText, nameText, scoreText;
   Handle<Node> myTeamMark;
+
+  // What the row shows.
+  const Team* team = nullptr;
+  bool isMyTeam = false;
+  int leaguePoint = 0;
+  int rank = -1;
 };
 
 // The season that has just ended: its play-offs, its table, and the club's best players and takings.
@@ -43,10 +50,14 @@ class MenuSeasonReport : public MenuImmediatly<MenuSeasonReport> {
   std::vector<Handle<UIOldSeasonTeamRankSlot>> rankSlots;
   Handle<UIPlayerSlot> mvpPlayer, hitterPlayer, pitcherPlayer;
 
+  // The season that ended, and the state of the match that ended it.
+  Ref<League> league;
+  Handle<PlayState> ps;
+
  private:
-  void ShowPlace(const League& league);
-  void ShowPlayoffs(const League& league);
-  void ShowTable(const League& league);
+  void ShowPlace();
+  void ShowPlayoffs();
+  void ShowTable();
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

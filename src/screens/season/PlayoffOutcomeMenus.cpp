@@ -47,11 +47,14 @@ void MenuSuccessToPlayoffSemiFinal::StampLosers() {
   seq.Kill();
   seq = Tween::Sequence(this).SetDelay(kSeconds);
   size_t stamped = 0;
-  for (size_t seed = 0; seed < semiFinalSlots.size(); ++seed) {
+  for (size_t seed = 0; seed < semiFinalSlots.size() && stamped < eliminateMarks.size(); ++seed) {
     if (Holds(league.playoffFinalTeamID, league.playoffSemiFinalTeamID.at(seed))) continue;
-    const Handle<Image> mark = eliminateMarks.at(stamped++);
     // On the crest, where it leaves the club's name readable.
-    TransformExtension::SetParentAndAnchoredPos(mark->GetNode(), semiFinalSlots[seed]->teamLogo->GetNode(), Vec2(0));
+    TransformExtension::SetParentAndAnchoredPos(eliminateMarks[stamped++]->GetNode(),
+                                                semiFinalSlots[seed]->teamLogo->GetNode(), Vec2(0));
+  }
+  // Every mark, also one that found no loser, since a new parent gives a mark back its own scale.
+  for (const Handle<Image> mark : eliminateMarks) {
     mark->SetColor({1, 1, 1, 0});
     mark->GetNode()->SetLocalScale(Vec3(2));
     seq.Join(Tween::Scale(mark->GetNode(), Vec3(1), kSeconds)).Join(Tween::Tint(mark, Color::White(), kSeconds));

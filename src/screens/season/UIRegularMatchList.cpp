@@ -25,7 +25,12 @@ void UIRegularMatchSlot::Describe(TypeBuilder<UIRegularMatchSlot>& type) {
   type.Field<&T::dayTextColor>().Size(3);
 }
 
-void UIRegularMatchSlot::Init(int gameNum, GameType gameType, bool isPlayed) {
+int UIRegularMatchSlot::DayKindOf(GameType gameType) {
+  if (!IsPlayoff(gameType)) return kRegularDay;
+  return gameType == GameType::Final ? kFinalDay : kSemiFinalDay;
+}
+
+void UIRegularMatchSlot::Init(int gameNum, int gameType, bool isPlayed) {
   _gameNum = gameNum;
   _gameType = gameType;
   _isPlayed = isPlayed;
@@ -56,10 +61,13 @@ void UIRegularMatchSlot::ShowDay() {
 }
 
 void UIRegularMatchSlot::ShowTrophy() {
-  const bool isFinal = _gameType == GameType::Final;
-  trophyImg->SetActive(IsPlayoff(_gameType));
+  const bool isPlayoff = _gameType == kSemiFinalDay || _gameType == kFinalDay;
+  const bool isFinal = _gameType == kFinalDay;
+  trophyImg->SetActive(isPlayoff);
+  typeTex->SetText(isPlayoff ? Localization::Get(isFinal ? "final" : "semiFinal") : "");
+  if (!isPlayoff) return;
   trophyImg->SetSprite(trophyState.at(isFinal));
-  typeTex->SetText(IsPlayoff(_gameType) ? Localization::Get(isFinal ? "final" : "semiFinal") : "");
+  trophyImg->SetNativeSize();
 }
 
 void UIRegularMatchList::Describe(TypeBuilder<UIRegularMatchList>& type) {
@@ -80,7 +88,9 @@ void UIRegularMatchList::UpdateUI() {
   teamRect->SetAnchoredPosition(MarkerPlace(league.currentGameNum));
   for (int day = 0; day < std::ssize(slots); ++day) {
     slots[day]->SetActive(day < stage.regularGameSize);
-    if (day < stage.regularGameSize) slots[day]->Init(day, GameTypeOfDay(league, day), day < league.currentGameNum);
+    if (day < stage.regularGameSize) {
+      slots[day]->Init(day, UIRegularMatchSlot::DayKindOf(GameTypeOfDay(league, day)), day < league.currentGameNum);
+    }
   }
   for (int day = 0; day < std::ssize(lines); ++day) lines[day]->SetActive(day + 1 < stage.regularGameSize);
   ScrollToMarker(stage.regularGameSize);

@@ -15,7 +15,11 @@ class UIRegularMatchSlot : public Component {
  public:
   static void Describe(TypeBuilder<UIRegularMatchSlot>& type);
 
-  void Init(int gameNum, GameType gameType, bool isPlayed);
+  // The kinds of day that `Init` takes.
+  static constexpr int kRegularDay = 0, kSemiFinalDay = 1, kFinalDay = 2;
+  static int DayKindOf(GameType gameType);
+
+  void Init(int gameNum, int gameType, bool isPlayed);
   void UpdateUI();
 
   Handle<Image> slotImage, trophyImg;
@@ -30,7 +34,7 @@ class UIRegularMatchSlot : public Component {
   void ShowTrophy();
 
   int _gameNum = 0;
-  GameType _gameType = GameType::Regular;
+  int _gameType = kRegularDay;
   bool _isPlayed = false;
 };
 

@@ -61,6 +61,8 @@ void UITrainingHouseFollow::Describe(TypeBuilder<UITrainingHouseFollow>& type) {
 }
 
 void UITrainingHouseFollow::DoOnEnable() {
+  popupAnchorObj = popupAnchor;
+  isInited = false;
   TrainingMachManager::OnTrainingAreaChange.AddListener(this, &UITrainingHouseFollow::Init);
   TrainingMachManager::isBuildMode.AddListener(this, &UITrainingHouseFollow::UpdateBuildModeUI);
   Init();
@@ -82,12 +84,13 @@ void UITrainingHouseFollow::Init() {
                                 ? AddMarker(machineBuildPrefab, popupAnchor, number)
                                 : AddMarker(machineDetailPrefab, popupAnchor, number));
   }
+  isInited = true;
 }
 
-void UITrainingHouseFollow::UpdateBuildModeUI(bool isBuildMode) { popupAnchor->SetActive(isBuildMode); }
+void UITrainingHouseFollow::UpdateBuildModeUI(bool isBuildMode) { popupAnchorObj->SetActive(isBuildMode); }
 
 void UITrainingHouseFollow::PlaceMarkers() {
-  if (!TrainingMachManager::Instance || !TrainingMachManager::isBuildMode.Value()) return;
+  if (!isInited || !TrainingMachManager::Instance || !popupAnchorObj->IsActiveSelf()) return;
   std::vector<Vec3> points;
   for (const Handle<Node> place : TrainingMachManager::Instance->machinePlace) points.push_back(place->WorldPosition());
   Place(machineUIRect, points);

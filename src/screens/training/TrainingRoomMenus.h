@@ -67,7 +67,9 @@ class UITrainingHouseFollow : public WorldOverlay {
   Handle<UITrainingSlotBuild> machineBuildPrefab;
   Handle<UITrainingSlotDetail> machineDetailPrefab;
   Handle<Node> popupAnchor;
+  Handle<Node> popupAnchorObj;              // The anchor, shown in the build mode.
   std::vector<Handle<Node>> machineUIRect;  // By place.
+  bool isInited = false;
 
  private:
   void DoOnEnable() override;

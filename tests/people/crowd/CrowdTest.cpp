@@ -286,6 +286,39 @@ TEST_F(PoolTest, APlayerWhoIsSentTakesThePointOver) {
   EXPECT_EQ(second->destinationID, lane->uid);
 }
 
+TEST_F(PoolTest, ThePointMarkersStartOutOfSight) {
+  TycoonStateAD::selectedPeople = Crowd().FindWalker(PersonOf(0)->uid);
+  SharedControlAD::PauseSelectedPeople();
+  FsmEntity::currentFsm->GoToState("peopleMove");
+  const Handle<UIPlayerMoveToPosition> picker = Scenes::FindComponent<UIPlayerMoveToPosition>();
+  picker->Init();
+  const std::vector<Handle<Node>> markers = picker->actionPointMarkAnchor->Children();
+  ASSERT_FALSE(markers.empty());
+  for (const Handle<Node> marker : markers) EXPECT_EQ(marker->AnchoredPosition(), Vec2(1000, 0));
+  test::RunFrames(1);
+  EXPECT_NE(markers.back()->AnchoredPosition(), Vec2(1000, 0));
+}
+
+TEST_F(PoolTest, AMarkerLastsAsLongAsItsWalker) {
+  const Handle<PeopleEntityControl> walker = Crowd().FindWalker(PersonOf(0)->uid);
+  const auto markersOf = [&] {
+    size_t count = 0;
+    for (const Handle<UIPlayerFollowSlot> marker : Scenes::FindComponents<UIPlayerFollowSlot>(true))
+      count += marker->followTarget == walker->GetNode();
+    return count;
+  };
+  ASSERT_EQ(markersOf(), 1u);
+  walker->GetNode()->SetActive(false);
+  test::RunFrames(2);
+  EXPECT_EQ(markersOf(), 1u);
+  walker->GetNode()->SetActive(true);
+  const size_t markers = Scenes::FindComponents<UIPlayerFollowSlot>().size();
+  Crowd().RemovePeople(walker->people->uid);
+  EXPECT_EQ(markersOf(), 0u);
+  PeopleManager::OnPeopleRemove.Raise(walker->GetNode());
+  EXPECT_EQ(Scenes::FindComponents<UIPlayerFollowSlot>().size(), markers - 1);
+}
+
 TEST_F(PoolTest, APointIsNotKeptForAPlayerWhoNeverComes) {
   const Handle<FieldActionPoint> lane = Scenes::FindNode("lane1")->GetComponent<FieldActionPoint>();
   Send(PersonOf(0), lane);
