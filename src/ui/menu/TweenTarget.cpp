@@ -41,17 +41,17 @@ void TweenTarget::Describe(TypeBuilder<TweenTarget>& type) {
               &T::_initState, &T::_openState, &T::_closeState>();
 }
 
-void TweenTarget::Opening(Action openCallback, bool initToStart) {
+void TweenTarget::Opening(Action _openCallback, bool initToStart) {
   if (initToStart && preset != TweenPreset::None) RefreshPreset();
   if (!_isInited) InitAnim();
   if (initToStart) Menu::isReverseOpen ? InitToEnd() : InitToStart();
-  Animate(_initState, _initColor, openiningTime, std::move(openCallback)).SetDelay(delay).SetEase(openEase);
+  Animate(_initState, _initColor, openiningTime, std::move(_openCallback)).SetDelay(delay).SetEase(openEase);
 }
 
-void TweenTarget::Closing(Action closeCallback) {
+void TweenTarget::Closing(Action _closeCallback) {
   const TransState& pose = useOneDirMode != Menu::isReverseOpen ? _openState : _closeState;
   const Color color = Menu::isReverseOpen ? fromColor : toColor;
-  Animate(pose, {color, color, color}, closingTime, std::move(closeCallback)).SetEase(closeEase);
+  Animate(pose, {color, color, color}, closingTime, std::move(_closeCallback)).SetEase(closeEase);
 }
 
 Tween TweenTarget::Animate(const TransState& pose, const InitColor& colors, float seconds, Action callback) {
@@ -122,14 +122,13 @@ void TweenTarget::PresetFromLeft() { PresetSlide(kX, -1); }
 
 void TweenTarget::PresetFromRight() { PresetSlide(kX, 1); }
 
-// The middle of the part is what is placed, so that it is out of sight whatever its pivot.
+// Half the canvas, half the part and a margin beyond the edge, measured from the canvas's middle.
 void TweenTarget::PresetSlide(int axis, float side) {
   constexpr float kBeyondEdge = 100;
   const Handle<Node> canvas = Utility::FindTopCanvas(mainTarget);
-  const float size = mainTarget->Size()[axis];
-  const float middle = side * (canvas->Size()[axis] / 2 + size / 2 + kBeyondEdge);
+  const float offset = canvas->Size()[axis] * 0.5f + (mainTarget->Size()[axis] * 0.5f + kBeyondEdge);
   Vec3 position = mainTarget->WorldPosition();
-  position[axis] = canvas->LocalScale().x * (middle + size * (mainTarget->Pivot()[axis] - 0.5f));
+  position[axis] = canvas->LocalScale().x * side * offset;
   MoveAndSave(mainTarget, position);
   PresetTime();
 }

@@ -28,8 +28,8 @@ class TweenTarget {
   static void Describe(TypeBuilder<TweenTarget>& type);
 
   // Either ends the running animation without its callback. Without `initToStart` the part goes on from where it is.
-  void Opening(Action openCallback, bool initToStart);
-  void Closing(Action closeCallback);
+  void Opening(Action _openCallback, bool initToStart);
+  void Closing(Action _closeCallback);
   void Stop() const { _seq.Kill(); }
 
   // Captures the resting colours.

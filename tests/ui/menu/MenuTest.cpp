@@ -77,6 +77,15 @@ TEST_F(MenuTest, TheLongestTweenEndsEachStepAndReopeningGoesOnFromWhereItIs) {
   EXPECT_EQ(menu->LifeStep(), MenuLifeStep::Dead);
 }
 
+TEST_F(MenuTest, ASlideStartsHalfTheCanvasHalfThePartAndAMarginFromTheMiddle) {
+  MenuManager& manager = Manager(R"({name: A, MenuTweenOpen: {menuTarget: [[left, FromLeft], [up, FromUp]]}, children: [
+      {name: left, size: [200, 100], pivot: [0, 0.5]}, {name: up, size: [200, 100], pivot: [0.5, 1]}]})");
+  const Handle<Node> menu = manager.OpenMenu("A")->GetNode();
+  // A canvas of 1280 by 720 units at 0.01 world units each; the pivot is what is placed.
+  EXPECT_NEAR(menu->Find("left")->WorldPosition().x, -(640 + 100 + 100) * 0.01f, 1e-4f);
+  EXPECT_NEAR(menu->Find("up")->WorldPosition().y, (360 + 50 + 100) * 0.01f, 1e-4f);
+}
+
 TEST_F(MenuTest, PackagesReplaceThePagesAndMirrorByDepth) {
   MenuManager& manager = Manager(std::string("{each: [A, B, Bar], name: $item, ") + kSlidingMenu + "}");
   const auto machine = Machine(R"(a: {do: {menus: [A, Bar], depth: 1}, on: {GO: b}},
