@@ -10,9 +10,8 @@
 namespace VellPackage::Tycoon::Adoptor {
 
 void ShowLock(const Item& row, Image& picture, Node& lockMark) {
-  constexpr float kSilhouetteAlpha = 0.3f;
   const bool isLocked = SharedControl::IsLocked({row.unlockCond});
-  picture.color = isLocked ? Color::Black().WithAlpha(kSilhouetteAlpha) : Color::White();
+  picture.color = isLocked ? Color::Black() : Color::White();
   lockMark.SetActive(isLocked);
 }
 
@@ -31,9 +30,7 @@ void UIItemSlot::Init(Ref<ItemVal> val) {
 
 void UIItemSlot::UpdateUI() {
   itemImg->SetActive(static_cast<bool>(itemVal));
-  // A count, told apart from the prices that the same lists show.
-  if (quantityText)
-    quantityText->SetText(itemVal && itemVal->quantity > 1 ? "×" + std::to_string(itemVal->quantity) : "");
+  if (quantityText) quantityText->SetText(itemVal && itemVal->quantity > 1 ? std::to_string(itemVal->quantity) : "");
   if (!itemVal) return;
   itemImg->SetSprite(itemVal->Const()->showcaseSpr);
   itemImg->SetNativeSize();
