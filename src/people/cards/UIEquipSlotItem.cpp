@@ -42,10 +42,8 @@ Ref<ItemVal> UIEquipSlotItem::PreviewPiece() const {
 
 void UIEquipSlotItem::OnButtonSelect() {
   if (!ItemVal::IsValid(itemVal)) return;
-  Ref<Appearance>& preview = PlayerShowcaseEntityOutfit::tempApperance;
-  const bool previewsSecondAccessory = preview && preview->acc02 && itemVal->Const()->type == ItemType::Accessory;
-  if (PreviewPiece() || previewsSecondAccessory) {
-    preview = nullptr;
+  if (PreviewPiece()) {
+    PlayerShowcaseEntityOutfit::tempApperance = nullptr;
     TycoonStateAD::OnItemEquipmentChangeToPlayer.Raise(cha);
   }
   TycoonStateAD::OnEquipSlotSelected.Raise();
