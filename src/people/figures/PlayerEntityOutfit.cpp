@@ -68,14 +68,20 @@ void PlayerEntityOutfit::UpdateModel(int appMode, bool helmet, bool glove, bool 
 void PlayerEntityOutfit::AnimatorRebind() {
   const Handle<Animator> animator = GetComponent<Animator>();
   if (!animator) return;
-  if (!GetNode()->IsActive() || !animator->HasController()) return animator->Rebind();
-  const std::string body = animator->CurrentState(kBodyLayer);
-  const float bodyTime = animator->NormalizedTime(kBodyLayer);
-  const std::string face = animator->CurrentState(kFaceLayer);
-  animator->Rebind();
-  animator->Play(body, kBodyLayer, bodyTime);
-  animator->Play(face, kFaceLayer, 0);
+  const Pose pose = Rebind(*animator, *GetNode());
+  if (pose.body.empty()) return;
+  animator->Play(pose.body, kBodyLayer, pose.bodyTime);
+  animator->Play(pose.face, kFaceLayer, 0);
   animator->Advance(kPoseStep);
+}
+
+PlayerEntityOutfit::Pose PlayerEntityOutfit::Rebind(Animator& animator, const Node& figure) {
+  Pose pose;
+  if (figure.IsActive() && animator.HasController()) {
+    pose = {animator.CurrentState(kBodyLayer), animator.NormalizedTime(kBodyLayer), animator.CurrentState(kFaceLayer)};
+  }
+  animator.Rebind();
+  return pose;
 }
 
 void PlayerEntityOutfit::UpdateCloth() { WearClothes(*appearance); }

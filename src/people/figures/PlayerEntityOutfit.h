@@ -3,6 +3,10 @@
 #include "people/looks/Appearance.h"
 #include "ui/recolor/MeshVertexColor.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace VellPackage::Tycoon::Adoptor {
 
 class Character;
@@ -63,6 +67,15 @@ class PlayerEntityOutfit : public Component {
   static constexpr int kBodyLayer = 0, kFaceLayer = 1;
   // Long enough to pose the bones, too short to see.
   static constexpr float kPoseStep = 0.001f;
+
+  // The states that the animator is in, remembered across a rebind; empty ones where it cannot play.
+  struct Pose {
+    std::string body;
+    float bodyTime = 0;
+    std::string face;
+  };
+  // Rebinds the animator and answers the states it was in before.
+  static Pose Rebind(Animator& animator, const Node& figure);
 
   void OnEnabled() override;
   void OnDisabled() override;

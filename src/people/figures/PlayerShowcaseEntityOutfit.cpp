@@ -72,10 +72,14 @@ void PlayerShowcaseEntityOutfit::UpdateModel(int mode) {
 void PlayerShowcaseEntityOutfit::AnimatorRebind() {
   const Handle<Animator> animator = GetComponent<Animator>();
   if (!animator) return;
-  PlayerEntityOutfit::AnimatorRebind();
-  const bool isUnchanged = isAnimatorInited && hasBat == oldHasBat && hasBall == oldHasBall && appMode == oldAppMode;
-  if (!isUnchanged && GetNode()->IsActive()) {
+  const Pose pose = Rebind(*animator, *GetNode());
+  const bool isUnchanged =
+      isAnimatorInited && hasBat == oldHasBat && hasBall == oldHasBall && !pose.body.empty() && appMode == oldAppMode;
+  if (isUnchanged) {
+    animator->Play(pose.body, kBodyLayer, pose.bodyTime);
+  } else if (GetNode()->IsActive()) {
     AnimIdle();
+    if (!pose.face.empty()) animator->Play(pose.face, kFaceLayer, 0);
     animator->Advance(kPoseStep);
     isAnimatorInited = true;
   }

@@ -145,6 +145,26 @@ TEST_F(FigureTest, APreviewIdlesByWhatItHolds) {
   EXPECT_EQ(figure->rightHand->ChildCount(), 0);
 }
 
+// The face goes back to its first state when nothing else changed, and keeps its state when the idle starts over.
+TEST_F(FigureTest, ARedressedPreviewResumesItsBodyOrStartsItsIdleOver) {
+  const Handle<PlayerEntityOutfit> figure = Preview(1);
+  const Handle<Animator> animator = figure->GetComponent<Animator>();
+  test::RunSeconds(0.5f);
+  animator->Play("smile", 1);
+  const float body = animator->NormalizedTime(0);
+  figure->UpdateModel(1);
+  EXPECT_EQ(animator->CurrentState(0), "idleEquip");
+  EXPECT_FLOAT_EQ(animator->NormalizedTime(0), body);
+  EXPECT_EQ(animator->CurrentState(1), "normal");
+
+  animator->Play("smile", 1);
+  Showcase::SetPreviewItem(Piece("bat02"), look);
+  figure->UpdateModel(1);
+  EXPECT_EQ(animator->CurrentState(0), "idleBat");
+  EXPECT_LT(animator->NormalizedTime(0), body);
+  EXPECT_EQ(animator->CurrentState(1), "smile");
+}
+
 TEST_F(FigureTest, TheGamesPropOffsetsEndInTheHandUntilTheFigureIsPutAway) {
   const Handle<Node> figure = Walker()->GetNode();
   const Handle<Node> bat = Props::Make(Props::BatRow(nullptr));
