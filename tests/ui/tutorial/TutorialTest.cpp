@@ -106,6 +106,24 @@ children:
   EXPECT_EQ(tip->LifeStep(), MenuLifeStep::Dead);
 }
 
+TEST_F(TutorialTest, AMenuPutAwayWithTheOthersOpensAgain) {
+  const Handle<Node> canvas = test::SpawnOnCanvas(R"(
+TutorialMenuPanel: {}
+children:
+  - {name: hint, active: false, MenuImmediatlyCommon: {}}
+  - {name: arrow, size: [40, 40]}
+)");
+  TutorialMenuManager& menus = *TutorialMenuManager::Instance();
+  const Handle<Menu> hint = menus.OpenMenu("hint");
+  menus.DisableAllMenu();
+  EXPECT_FALSE(hint->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(canvas->Find("arrow")->IsActiveSelf());
+  EXPECT_EQ(hint->LifeStep(), MenuLifeStep::Dead);
+  EXPECT_EQ(menus.OpenMenu("hint"), hint);
+  EXPECT_EQ(hint->LifeStep(), MenuLifeStep::Live);
+  EXPECT_TRUE(hint->GetNode()->IsActive());
+}
+
 // The ring of a pointing step takes the size of its button, as the button's label differs by language.
 TEST_F(TutorialTest, ASpotTakesTheSizeOfItsButtonOnAScaledCanvas) {
   test::Spawn("use: Kit/ui_root");  // the menu manager, which knows the buttons by name

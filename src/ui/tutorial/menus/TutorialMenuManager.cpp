@@ -75,9 +75,12 @@ void TutorialMenuManager::CloseAllMenu() {
   for (Handle<Node> child : PanelChildren()) CloseMenu(child);
 }
 
+// A menu among them is put to rest as well, or it would count as open and refuse to open again.
 void TutorialMenuManager::DisableAllMenu() {
   for (Handle<Node> child : PanelChildren()) {
-    if (child) child->SetActive(false);
+    if (!child) continue;
+    if (const Handle<Menu> menu = child->GetComponent<Menu>()) menu->Disable();
+    child->SetActive(false);
   }
 }
 

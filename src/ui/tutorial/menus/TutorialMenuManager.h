@@ -39,7 +39,7 @@ class TutorialMenuManager : public Component {
   void CloseMenu(const std::string& name);
   void CloseMenu(Handle<Node> trans);
   void CloseAllMenu();
-  // Only deactivates: a menu that was open stays so, and refuses to open again.
+  // Deactivates every child of the panels at once, without closing tweens; a menu among them can open again.
   void DisableAllMenu();
 
   void BackEventProc();
