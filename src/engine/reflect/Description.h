@@ -219,6 +219,13 @@ struct Passing<Ref<T>> {
   static Ref<T> Unpack(const Variant& value) { return RefOf(Passing<Handle<T>>::Unpack(value).Get()); }
 };
 
+// A graph has no callback to give: it passes nothing, and the method gets none.
+template <>
+struct Passing<Action> {
+  static Variant Pack(const Action& /*value*/) { return {}; }
+  static Action Unpack(const Variant& /*value*/) { return nullptr; }
+};
+
 template <class T>
 VariantKind KindOfParameter() {
   if constexpr (std::is_void_v<T>) {

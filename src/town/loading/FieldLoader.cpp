@@ -5,6 +5,8 @@
 #include "engine/scene/Scenes.h"
 #include "town/TycoonState.h"
 #include "town/camera/FieldCamControl.h"
+#include "town/field/House.h"
+#include "town/field/HouseVal.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -14,7 +16,9 @@ void FieldLoader::Describe(TypeBuilder<FieldLoader>& type) {
   type.Base<Component>();
   type.Field<&FieldLoader::transitionMenu>().Names("menu");
   type.Field<&FieldLoader::delayTime>();
-  type.Methods<static_cast<void (*)()>(&FieldLoader::UnloadCurrentScene)>();
+  type.Methods<&FieldLoader::LoadScene, &FieldLoader::UnloadCurrentAndLoadScene,
+               static_cast<void (*)()>(&FieldLoader::UnloadCurrentScene),
+               static_cast<void (*)(const std::string&)>(&FieldLoader::UnloadCurrentScene)>();
 }
 
 bool FieldLoader::Accept(Action callback) {
@@ -79,7 +83,7 @@ Routine FieldLoader::UnloadAndLoadSceneCo() {
 
 Routine FieldLoader::LoadAndSettle() {
   constexpr int kSettleFrames = 3;
-  Scenes::LoadAsync(currentLoadedScene, SceneMode::Additive);
+  if (!currentLoadedScene.empty()) Scenes::LoadAsync(currentLoadedScene, SceneMode::Additive);
   for (int frame = 0; frame < kSettleFrames; ++frame) co_await WaitEndOfFrame();
 }
 
@@ -114,7 +118,11 @@ void PMFieldLoader::Describe(TypeBuilder<PMFieldLoader>& type) {
 }
 
 void PMFieldLoader::OnEnter() {
-  if (useTycoonState) sceneName = TycoonState::Instance->selectedHouse->Const()->interiorSceneName;
+  if (useTycoonState) {
+    const Ref<HouseVal>& house = TycoonState::Instance->selectedHouse;
+    const House* row = house ? House::Find(house->houseID) : nullptr;
+    sceneName = row ? row->interiorSceneName : "";
+  }
   FieldLoader::UnloadCurrentAndLoadScene(sceneName, useTransition, Bind(this, &PMFieldLoader::LoadedEnd));
 }
 
