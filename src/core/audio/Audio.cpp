@@ -90,8 +90,10 @@ const AudioData& Audio::GetAudioData(const std::string& name) {
 Handle<AudioSource> Audio::PlayOneShot(const std::string& name, float volume, Handle<AudioSource> aSrc) {
   const AudioData& audioData = AcceptEffect(name);
   if (audioData.IsNull()) return nullptr;
+  const AudioClip* clip = ClipOf(audioData);
+  if (!clip) return nullptr;
   const Handle<AudioSource> source = aSrc ? aSrc : _defaultAudioSource;
-  source->PlayOneShot(ClipOf(audioData), volume == 0 ? audioData.volume : volume);
+  source->PlayOneShot(clip, volume == 0 ? audioData.volume : volume);
   return source;
 }
 

@@ -29,6 +29,7 @@ AudioProvider:
     - {name: middle, clip: {loop: true, tracks: [{notes: A4, step: 60, voice: {release: 0.001}}]}}
     - {name: high, volume: 0.4, clip: {tracks: [{notes: A5, step: 60}]}}
     - {name: blip, groupName: blips, pitch: 2, clip: {tracks: [{step: 1}]}}
+    - {name: packed, useAssetBundle: true, bundleName: nowhere, assetName: blip}
 AudioSetting:
   priority: 5
   repeatTimeWindow: 1
@@ -78,6 +79,11 @@ TEST_F(AudioTest, AnUnknownNamePlaysNothing) {
   EXPECT_FALSE(Audio::PlayOneShot(""));
   EXPECT_FALSE(Audio::PlayOneShot("nothing"));
   EXPECT_EQ(capture.Faults().size(), 1u);
+}
+
+TEST_F(AudioTest, ASoundWhoseBundleCannotBeHadPlaysNothing) {
+  EXPECT_FALSE(Audio::PlayOneShot("packed"));
+  EXPECT_FALSE(Audio::PlayOneShot("packed", 0.5f, Audio::PlayOneShot("high")));
 }
 
 TEST_F(AudioTest, MusicKeepsAtMostTwoSourcesAndOutlivesScenes) {
