@@ -7,6 +7,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/Mesh.h"
+#include "engine/text/Label.h"
+#include "engine/text/Label3D.h"
 
 namespace VellPackage {
 namespace {
@@ -30,54 +32,84 @@ void FontAdapter::Describe(TypeBuilder<FontAdapter>& type) {
   type.Field<&FontAdapter::opt>();
 }
 
-bool FontAdapter::Capture(LabelKind kind) {
-  label = FindLabel(*GetNode(), kind);
+bool FontAdapter::Capture(Handle<TextBody> label, LabelKind kind) {
   if (!label) return false;
   textType = kind;
-  initFont = label->GetFont();
+  (label->IsRich() ? initFontAsset : initFont) = label->GetFont();
   initMat = label->GetMaterial();
-  initSize = FitsItself() ? label->BestFitMaxSize() : label->FontSize();
+  initSize = FitsItself(*label) ? label->BestFitMaxSize() : label->FontSize();
   initLineSpace = label->LineSpacing();
   return true;
 }
 
 void FontAdapter::Apply(const LocalOption& global) {
+  const Handle<TextBody> label = Label();
   if (!label) return;
   const LocalOption local = LocalOption::Find(opt, Localization::Language());
   if (IsDesignLanguage()) {
-    label->SetFont(initFont);
-    if (textType != LabelKind::TextType) label->SetMaterial(initMat);
-    label->SetLineSpacing(initLineSpace);
-    SetSize(initSize);
+    Restore(*label);
   } else if (global.Exists() || local.Exists()) {
     // The plain font decides whose options count, also for a rich label.
     const LocalOption& fonts = local.font ? local : global;
     label->SetFont(label->IsRich() ? fonts.fontAsset : fonts.font);
     label->SetMaterial(ChooseMaterial(global, local));
     label->SetLineSpacing(FirstPositive(local.defaultLineSpacing, global.defaultLineSpacing, initLineSpace));
-    SetSize(initSize * FirstPositive(local.defaultFontScale, global.defaultFontScale, 1));
+    SetSize(*label, initSize * FirstPositive(local.defaultFontScale, global.defaultFontScale, 1));
   }
 }
 
-void FontAdapter::SetSize(float size) const {
-  label->SetFontSize(std::floor(size));
-  if (FitsItself()) label->SetBestFitMaxSize(std::floor(size));
+// Only what was captured: a label met for the first time in another language keeps what it has.
+void FontAdapter::Restore(TextBody& label) const {
+  const Font* font = label.IsRich() ? initFontAsset : initFont;
+  if (!font) return;
+  label.SetFont(font);
+  if (textType != LabelKind::TextType) label.SetMaterial(initMat);
+  label.SetLineSpacing(initLineSpace);
+  SetSize(label, initSize);
 }
 
-bool FontAdapter::FitsItself() const { return textType == LabelKind::TextType && label->BestFit(); }
+void FontAdapter::SetSize(TextBody& label, float size) const {
+  label.SetFontSize(std::floor(size));
+  if (FitsItself(label)) label.SetBestFitMaxSize(std::floor(size));
+}
+
+bool FontAdapter::FitsItself(const TextBody& label) const { return textType == LabelKind::TextType && label.BestFit(); }
 
 void FontReplace::OnLocalize() {
-  for (const LabelKind kind :
-       {TextType::TextType, TextType::TextMeshType, TextType::RichTextUIType, TextType::RichText3DType}) {
-    if (!isInited) isInited = Capture(kind);
+  using enum TextType;
+  for (const LabelKind kind : {TextType, TextMeshType, RichTextUIType, RichText3DType}) {
+    if (isInited) break;
+    const Handle<TextBody> found = FindLabel(*GetNode(), kind);
+    text = kind == TextType ? found.As<engine::Label>() : text;
+    textMesh = kind == TextMeshType ? found.As<Label3D>() : textMesh;
+    richTextUI = kind == RichTextUIType ? found.As<RichLabel>() : richTextUI;
+    richText3D = kind == RichText3DType ? found.As<RichLabel3D>() : richText3D;
+    isInited = Capture(found, kind);
   }
   Apply(Localization::currentOption);
 }
 
+Handle<TextBody> FontReplace::Label() const {
+  switch (textType) {
+    case TextType::TextType: return text;
+    case TextType::TextMeshType: return textMesh;
+    case TextType::RichTextUIType: return richTextUI;
+    case TextType::RichText3DType: return richText3D;
+  }
+  return nullptr;
+}
+
 const TextMaterial* FontReplace::ChooseMaterial(const LocalOption& global, const LocalOption& local) const {
   if (textType == TextType::TextMeshType && global.font) return global.fontMat;
-  return label->IsRich() && local.fontMat ? local.fontMat : label->GetMaterial();
+  return Label()->IsRich() && local.fontMat ? local.fontMat : Label()->GetMaterial();
 }
+
+void FontReplaceTextMesh::OnCreated() {
+  lbl = FindLabel(*GetNode(), LabelKind::TextMeshType).As<Label3D>();
+  Capture(lbl, LabelKind::TextMeshType);
+}
+
+Handle<TextBody> FontReplaceTextMesh::Label() const { return lbl; }
 
 void FontReplaceTextMesh::OnLocalize() { Apply(Localization::GetLocalOption(Localization::Language())); }
 

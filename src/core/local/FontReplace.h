@@ -5,8 +5,12 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Label;
+class Label3D;
 class Mesh;
 class MeshRenderer;
+class RichLabel;
+class RichLabel3D;
 }  // namespace engine
 
 namespace VellPackage {
@@ -34,19 +38,23 @@ class FontAdapter : public LanguageAdapter {
   std::vector<LocalOption> opt;
 
  protected:
-  // Keeps the label and its designed values; false when the node has none of that kind.
-  bool Capture(LabelKind kind);
+  // Keeps the label's designed values; false when there is no label.
+  bool Capture(Handle<TextBody> label, LabelKind kind);
   void Apply(const LocalOption& global);
+  // The label that was captured, if any.
+  virtual Handle<TextBody> Label() const = 0;
   virtual const TextMaterial* ChooseMaterial(const LocalOption& global, const LocalOption& local) const = 0;
 
   LabelKind textType = LabelKind::TextType;
-  Handle<TextBody> label;
 
  private:
-  void SetSize(float size) const;
-  bool FitsItself() const;
+  void Restore(TextBody& label) const;
+  void SetSize(TextBody& label, float size) const;
+  bool FitsItself(const TextBody& label) const;
 
   const Font* initFont = nullptr;
+  // A rich label's font.
+  const Font* initFontAsset = nullptr;
   const TextMaterial* initMat = nullptr;
   float initSize = 0;
   float initLineSpace = 0;
@@ -59,7 +67,14 @@ class FontReplace : public FontAdapter {
 
   void OnLocalize() override;
 
+  // The label found on the node; one at most is set.
+  Handle<engine::Label> text;
+  Handle<Label3D> textMesh;
+  Handle<RichLabel> richTextUI;
+  Handle<RichLabel3D> richText3D;
+
  private:
+  Handle<TextBody> Label() const override;
   const TextMaterial* ChooseMaterial(const LocalOption& global, const LocalOption& local) const override;
 
   bool isInited = false;
@@ -70,8 +85,11 @@ class FontReplaceTextMesh : public FontAdapter {
  public:
   void OnLocalize() override;
 
+  Handle<Label3D> lbl;
+
  private:
-  void OnCreated() override { Capture(LabelKind::TextMeshType); }
+  void OnCreated() override;
+  Handle<TextBody> Label() const override;
   const TextMaterial* ChooseMaterial(const LocalOption& global, const LocalOption& local) const override;
 };
 
