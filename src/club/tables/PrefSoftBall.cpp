@@ -69,6 +69,8 @@ void PrefSoftBall::CheckValues() const {
   if (expandCostPerExecute.empty() || suddenGameCond.empty() || attReward.empty() || rewardAdTime.empty()) {
     ReportFault("expandCostPerExecute, suddenGameCond, attReward and rewardAdTime each need an entry");
   }
+  // The ticket panel's gauge runs up to the last mark.
+  if (interiorADViewRewardCount.empty()) ReportFault("interiorADViewRewardCount needs at least one mark");
   if (interiorADViewRewardCount.size() != interiorAdViewReward.size()) ReportFault("each advert mark needs a reward");
   CheckRatingPeriod(sponsorGoodToUpgradePeriod);
   CheckRatingPeriod(sponsorBadToDisagreementPeriod);

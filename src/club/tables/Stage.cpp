@@ -1,5 +1,7 @@
 #include "club/tables/Stage.h"
 
+#include <algorithm>
+
 #include "club/tables/Team.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
@@ -23,8 +25,10 @@ std::string Stage::GetLeagueName(int num) {
   constexpr int kLastPrefix = 2;
   constexpr int kFirstNumberedRound = 4;
   const int round = num / kNameCount;
-  std::string name = Localization::Get(Format("lName{0:00}", num % kNameCount));
-  if (round != 0) name = Localization::Get(Format("lfName{0:00}", Clamp(round, 0, kLastPrefix))) + " " + name;
+  // Below zero the name is that of the remainder, and there is no prefix: the table has names for neither.
+  const int nameIndex = (num % kNameCount + kNameCount) % kNameCount;
+  std::string name = Localization::Get(Format("lName{0:00}", nameIndex));
+  if (round > 0) name = Localization::Get(Format("lfName{0:00}", std::min(round, kLastPrefix))) + " " + name;
   if (round >= kFirstNumberedRound) name += Format(" {0}", round - 1);
   return name;
 }

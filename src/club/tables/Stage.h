@@ -12,6 +12,7 @@ class Stage : public ModelList<Stage> {
 
   // Stages beyond the table use its last row.
   static const Stage* GetStage(int stageNum);
+  // "Super City League" for 7; from 20 on the round follows: "Legend Village League 3" for 21.
   static std::string GetLeagueName(int num);
 
   int teamSize = 0;
