@@ -28,6 +28,15 @@ std::vector<const MethodInfo*> Overloads(const TypeInfo& type, const std::string
   return found;
 }
 
+// As a call by name passes them: an int also serves for a long or a float.
+bool Fit(std::span<const Variant> arguments, const std::vector<VariantKind>& kinds) {
+  return std::ranges::equal(arguments, kinds, [](const Variant& given, VariantKind wanted) {
+    const VariantKind kind = KindOf(given);
+    return kind == wanted ||
+           (kind == VariantKind::Int && (wanted == VariantKind::Long || wanted == VariantKind::Float));
+  });
+}
+
 // None is the kind of a variable declared without a value, which may come to hold anything.
 bool Serves(VariantKind given, VariantKind expected) {
   return given == expected || given == VariantKind::None || expected == VariantKind::None ||
@@ -104,16 +113,21 @@ void CallAction::Call() {
 
 bool CallAction::LookUp(const TypeInfo& type) {
   const std::string name = StringOf(methodName);
-  if (cachedMethodInfo && cachedType == &type && cachedMethodName == name) return true;
+  if (cachedMethodInfo && cachedType == &type && cachedMethodName == name && Fit(parametersArray, *cachedParameterInfo))
+    return true;
+  errorString.clear();
   cachedType = &type;
   cachedMethodName = name;
   cachedMethodInfo = type.FindMethod(name, parametersArray);
-  if (!cachedMethodInfo) ReportMissing("method", type.name + "." + name);
-  return cachedMethodInfo != nullptr;
+  cachedParameterInfo = cachedMethodInfo ? &cachedMethodInfo->parameters : nullptr;
+  if (cachedMethodInfo) return true;
+  errorString += InvalidMethod(name);
+  ReportMissing("method", type.name + "." + name);
+  return false;
 }
 
 void CallAction::Check() {
-  if (const std::string errorString = ErrorCheck(); !errorString.empty()) ReportFault(errorString);
+  if (const std::string error = ErrorCheck(); !error.empty()) ReportFault(error);
 }
 
 std::string CallAction::CheckAgainst(const TypeInfo& type) const {
@@ -155,7 +169,11 @@ CallAction::Receiver PMCallStaticMethod::FindReceiver() {
   if (const std::string name = StringOf(className); name != cachedClassName) {
     cachedClassName = name;
     cachedClass = Types::FindByFullName(name);
-    if (!cachedClass && !name.empty()) ReportMissing("class", name);
+    errorString.clear();
+    if (!cachedClass && !name.empty()) {
+      errorString += InvalidClass(name);
+      ReportMissing("class", name);
+    }
   }
   return {cachedClass};
 }

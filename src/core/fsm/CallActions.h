@@ -45,7 +45,13 @@ class CallAction : public FsmAction {
   const TypeInfo* cachedType = nullptr;
   std::string cachedMethodName;
   const MethodInfo* cachedMethodInfo = nullptr;
+  // The kinds that the method found takes; arguments of other kinds look it up again.
+  const std::vector<VariantKind>* cachedParameterInfo = nullptr;
   std::vector<Variant> parametersArray;
+
+ protected:
+  // Why the last look-up failed; empty after one that succeeded.
+  std::string errorString;
 };
 
 class PMCallStaticMethod : public CallAction {

@@ -54,7 +54,7 @@ class Res {
   static void ClearCacheOfPath(const std::string& path) { _pathCache.erase(path); }
   static void ClearCache(const std::string& name);
   // Assets live for the whole run, so there are none to unload.
-  static void ClearAllCache(bool /*unloadUnusedAssets*/) { _pathCache.clear(); }
+  static void ClearAllCache([[maybe_unused]] bool unloadUnusedAssets) { _pathCache.clear(); }
 
   // No template gives no instance. An instance keeps its world pose under its parent.
   static Handle<Node> InstanceResource(const std::string& name, const ResParent& parent = {});

@@ -34,8 +34,10 @@ bool ResAsyncManager::AnswerFromCache(const ResAsyncEntity& entry) {
   return static_cast<bool>(cached);
 }
 
+void ResAsyncManager::Start(ResAsyncEntity& entry) { entry._request = entry._type(Resources::Find(entry._path)); }
+
 void ResAsyncManager::Complete(const ResAsyncEntity& entry) {
-  const Handle<Object> loaded = entry._type(Resources::Find(entry._path));
+  const Handle<Object> loaded = *entry._request;
   if (!entry._isCanceled) Answer(entry, loaded);
   Res::AddObjectToCache(entry._path, loaded);
 }
@@ -45,6 +47,7 @@ Routine ResAsyncManager::LoadResource() {
     if (!asyncList.empty()) {
       currentLoading = asyncList.front();
       if (!currentLoading->_isCanceled && !AnswerFromCache(*currentLoading)) {
+        Start(*currentLoading);
         co_await WaitFrame();
         Complete(*currentLoading);
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "core/resources/Res.h"
 
@@ -11,6 +12,8 @@ struct ResAsyncEntity {
   std::string _path;
   // Lets only an object of the requested kind through.
   Handle<Object> (*_type)(Handle<Object>) = nullptr;
+  // What the load of the path gave, once it has been started; engine loads finish as they start.
+  std::optional<Handle<Object>> _request;
   ResCallback _callback;
   bool _isCanceled = false;
 };
@@ -23,8 +26,8 @@ class ResAsyncManager : public Component {
   // Answers at once for a path whose object is cached.
   template <class T = Object>
   static void LoadAsync(const std::string& path, ResCallback callback, const std::string& /*tag*/ = "") {
-    Request(
-        {path, [](Handle<Object> found) { return Resources::As<T>(found) ? found : nullptr; }, std::move(callback)});
+    Request({path, [](Handle<Object> found) { return Resources::As<T>(found) ? found : nullptr; }, std::nullopt,
+             std::move(callback)});
   }
   // Drops the callbacks. A load that is already running still fills the cache.
   static void CancelLoad(const std::string& path);
@@ -32,6 +35,7 @@ class ResAsyncManager : public Component {
  private:
   static void Request(ResAsyncEntity entry);
   static bool AnswerFromCache(const ResAsyncEntity& entry);
+  static void Start(ResAsyncEntity& entry);
   static void Complete(const ResAsyncEntity& entry);
 
   Routine LoadResource();

@@ -54,6 +54,7 @@ void UIFieldHouseFollow::Describe(TypeBuilder<UIFieldHouseFollow>& type) {
 void UIFieldHouseFollow::DoOnEnable() {
   FieldManager::OnFieldAreaChange.AddListener(this, &UIFieldHouseFollow::Init);
   TycoonState::Instance->isBuildMode.AddListener(this, &UIFieldHouseFollow::UpdateBuildModeUI);
+  isInited = false;
   Init();
 }
 
@@ -78,12 +79,14 @@ void UIFieldHouseFollow::Init() {
         AddMarker(housePopupPrefab, housePopupAnchor, [&](auto& slot) { slot.houseUID = house->uid; }));
   for (const HousePos cell : noHousePos)
     buildUIRect.push_back(AddMarker(houseBuildPrefab, buildPopupAnchor, [&](auto& slot) { slot.pos = cell; }));
+  isInited = true;
   if (Field::Instance->fieldSize.GetExpandCount() >= PrefTycoon::Instance->fieldMaxExpand) return;
   for (int side = 0; side < std::ssize(expandPosition); ++side)
     expandUIRect.push_back(AddMarker(expandPrefab, expandAnchor, [&](auto& slot) { slot.side = side; }));
 }
 
 void UIFieldHouseFollow::PlaceMarkers() {
+  if (!isInited) return;
   Place(houseUIRect, housePosition);
   Place(expandUIRect, expandPosition);
   if (!buildPopupAnchor->IsActiveSelf()) return;
@@ -98,6 +101,7 @@ void UIFieldHouseMove::Describe(TypeBuilder<UIFieldHouseMove>& type) {
 
 void UIFieldHouseMove::DoOnEnable() {
   FieldManager::OnFieldAreaChange.AddListener(this, &UIFieldHouseMove::Init);
+  isInited = false;
   Init();
 }
 
@@ -110,9 +114,11 @@ void UIFieldHouseMove::Init() {
   movePosition = FieldManager::Instance->GetNoHouseAllPosition(movePos, house->Const(), house);
   for (const HousePos cell : movePos)
     moveUIRect.push_back(AddMarker(houseMovePrefab, movePopupAnchor, [&](auto& slot) { slot.pos = cell; }));
+  isInited = true;
 }
 
 void UIFieldHouseMove::PlaceMarkers() {
+  if (!isInited || !movePopupAnchor->IsActive()) return;
   Place(moveUIRect, movePosition);
   HideChosen(moveUIRect, movePos);
 }
@@ -126,7 +132,12 @@ void UIFieldSelectPos::Describe(TypeBuilder<UIFieldSelectPos>& type) {
 void UIFieldSelectPos::DoOnEnable() {
   TycoonState::Instance->selectedPos = HousePos::NoPosition();
   TycoonState::Instance->OnSelectHousePosChange.AddListener(this, &UIFieldSelectPos::UpdatePos);
+  isInited = false;
   ClearMarkers(sideBonusAnchor, houseUIRect);
+}
+
+void UIFieldSelectPos::PlaceMarkers() {
+  if (isInited) Place(houseUIRect, housePosition);
 }
 
 void UIFieldSelectPos::DoOnDisable() {
@@ -154,6 +165,7 @@ void UIFieldSelectPos::UpdateBonusEffect(const House* house, HousePos pos) {
   housePosition = FieldManager::Instance->GetAroundHousePosition(house, pos, bonusEffect, moved);
   for (const int bonus : bonusEffect)
     houseUIRect.push_back(AddMarker(houseBonusPrefab, sideBonusAnchor, [&](auto& slot) { slot.Init(bonus); }));
+  isInited = true;
 }
 
 void UIBuildSubFollow::Init(Vec3 pos) {
@@ -164,9 +176,9 @@ void UIBuildSubFollow::Init(Vec3 pos) {
 void UIBuildSubFollow::PlaceMarkers() {
   constexpr float kMargin = 16;
   if (!isInit) return;
-  const Rect own = GetNode()->LocalRect();
+  const Rect own = trans->LocalRect();
   const Vec2 reach = screenArea * 0.5f - kMargin;
-  GetNode()->SetAnchoredPosition(glm::clamp(ToCanvas(*mainCam, linkedHousePos), -reach - own.min, reach - own.max));
+  trans->SetAnchoredPosition(glm::clamp(ToCanvas(*mainCam, linkedHousePos), -reach - own.min, reach - own.max));
 }
 
 void UITuSelectHouse::Describe(TypeBuilder<UITuSelectHouse>& type) {

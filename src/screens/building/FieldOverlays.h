@@ -62,6 +62,7 @@ class UIFieldHouseFollow : public WorldOverlay {
   std::vector<Vec3> housePosition, noHousePosition, expandPosition;
   std::vector<HousePos> noHousePos;
   std::vector<Handle<Node>> houseUIRect, buildUIRect, expandUIRect;
+  bool isInited = false;
 };
 
 // The buttons over the cells to which the selected house could move.
@@ -83,6 +84,7 @@ class UIFieldHouseMove : public WorldOverlay {
   std::vector<HousePos> movePos;
   std::vector<Vec3> movePosition;
   std::vector<Handle<Node>> moveUIRect;
+  bool isInited = false;
 };
 
 // Marks the chosen cell on the ground, and shows the side bonuses that a house there would get and give.
@@ -101,7 +103,7 @@ class UIFieldSelectPos : public WorldOverlay {
  protected:
   void DoOnEnable() override;
   void DoOnDisable() override;
-  void PlaceMarkers() override { Place(houseUIRect, housePosition); }
+  void PlaceMarkers() override;
 
  private:
   void RemoveCellMark();
@@ -110,6 +112,7 @@ class UIFieldSelectPos : public WorldOverlay {
   std::vector<Vec3> housePosition;
   std::vector<Handle<Node>> houseUIRect;
   std::vector<int> bonusEffect;
+  bool isInited = false;
 };
 
 // Keeps its node with a house, as far as the edges of the screen allow.
@@ -118,11 +121,13 @@ class UIBuildSubFollow : public WorldOverlay {
   void Init(Vec3 pos);
 
  protected:
+  void DoOnEnable() override { trans = GetNode(); }
   void DoOnDisable() override { isInit = false; }
   void PlaceMarkers() override;
 
  private:
   Vec3 linkedHousePos{0};
+  Handle<Node> trans;
   bool isInit = false;
 };
 

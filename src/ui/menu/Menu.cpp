@@ -39,41 +39,46 @@ void Menu::Opening() {
   _MenuLifeStep = MenuLifeStep::Opening;
   LogSeen("open", typeid(*this));
   LogSeen("menu", Name());
-  GetNode()->Notify(&IMenuEventHandler::OnMenuOpening);
+  Transform()->Notify(&IMenuEventHandler::OnMenuOpening);
 }
 
 void Menu::Live() {
   _MenuLifeStep = MenuLifeStep::Live;
-  GetNode()->Notify(&IMenuEventHandler::OnMenuLive);
+  Transform()->Notify(&IMenuEventHandler::OnMenuLive);
 }
 
 bool Menu::Close() { return IsOpen(); }
 
 void Menu::Closing() {
   _MenuLifeStep = MenuLifeStep::Closing;
-  GetNode()->Notify(&IMenuEventHandler::OnMenuClosing);
+  Transform()->Notify(&IMenuEventHandler::OnMenuClosing);
 }
 
 void Menu::Dead() {
   _MenuLifeStep = MenuLifeStep::Dead;
-  menuLifeType == MenuLifeType::Instant ? GetNode()->Destroy() : Hide();
+  menuLifeType == MenuLifeType::Instant ? Transform()->Destroy() : Hide();
 }
 
 void Menu::StateChange(int menuState) {
   _menuState = menuState;
-  GetNode()->Notify(&IMenuEventHandler::OnMenuStateChange);
+  Transform()->Notify(&IMenuEventHandler::OnMenuStateChange);
 }
 
-void Menu::StateChange(const std::string&) { GetNode()->Notify(&IMenuEventHandler::OnMenuStateChange); }
+void Menu::StateChange(const std::string&) { Transform()->Notify(&IMenuEventHandler::OnMenuStateChange); }
 
 void Menu::Disable() {
   _MenuLifeStep = MenuLifeStep::Dead;
   Hide();
 }
 
+Handle<Node> Menu::Transform() const {
+  if (!_transform) _transform = GetNode();
+  return _transform;
+}
+
 void Menu::CloseMenu() {
   const Handle<MenuManager> manager = MenuManager::Instance;
-  if (manager && std::ranges::count(manager->ActiveMenus(), Handle<Menu>(this))) manager->CloseMenu(GetNode());
+  if (manager && std::ranges::count(manager->ActiveMenus(), Handle<Menu>(this))) manager->CloseMenu(Transform());
 }
 
 void Menu::Hide() {

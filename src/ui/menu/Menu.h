@@ -64,6 +64,8 @@ class Menu : public Component {
   virtual void Disable();
   virtual void MenuAction(const std::string& /*action*/, const std::vector<Variant>& /*arg*/) {}
 
+  // The menu's own node, kept from the first use.
+  Handle<Node> Transform() const;
   MenuLifeStep LifeStep() const { return _MenuLifeStep; }
   bool IsOpen() const { return _MenuLifeStep == MenuLifeStep::Opening || _MenuLifeStep == MenuLifeStep::Live; }
   int MenuState() const { return _menuState; }
@@ -84,6 +86,8 @@ class Menu : public Component {
   int _menuState = 0;
 
  private:
+  mutable Handle<Node> _transform;
+
   void Hide();
 };
 

@@ -67,11 +67,11 @@ void MenuManager::RaiseAlwaysTopMenus() {
   const auto staysPut = [](Handle<Menu> menu) { return menu->menuIndexType != MenuIndexType::AlwaysTop; };
   if (!std::ranges::is_partitioned(_menuActived, staysPut)) std::ranges::stable_partition(_menuActived, staysPut);
 
-  int placeFromTop = 0;
+  _alwaysTopMenuIndex = 0;
   for (const Handle<Menu> menu : _menuActived | std::views::reverse) {
     if (staysPut(menu)) break;
-    Node& node = *menu->GetNode();
-    const int index = std::max(0, node.Parent()->ChildCount() - ++placeFromTop);
+    Node& node = *menu->Transform();
+    const int index = std::max(0, node.Parent()->ChildCount() - ++_alwaysTopMenuIndex);
     if (node.SiblingIndex() != index) node.SetSiblingIndex(index);
   }
 }

@@ -148,6 +148,8 @@ class MenuManager : public Component {
 
   Menus _menuPool;
   Menus _menuActived;
+  // How many always-on-top menus this frame's pass has raised so far.
+  int _alwaysTopMenuIndex = 0;
   Menus placedByScene_;
   OrderedMap<std::string, Handle<Button>> namedButton;
   OrderedMap<std::string, UIOrigin> namedUI;

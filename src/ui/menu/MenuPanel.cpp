@@ -16,10 +16,15 @@ Vec2 CanvasLayer::ScreenSize() const { return CanvasSize() * Vec2(CanvasNode()->
 
 Vec2 CanvasLayer::CanvasSize() const { return CanvasNode()->Size(); }
 
-Handle<Node> CanvasLayer::AttachPrefab(Handle<Node> prefab) { return Instantiate(prefab, GetNode()); }
+Handle<Node> CanvasLayer::Tf() const {
+  if (!_tf) _tf = GetNode();
+  return _tf;
+}
+
+Handle<Node> CanvasLayer::AttachPrefab(Handle<Node> prefab) { return Instantiate(prefab, Tf()); }
 
 Handle<Node> CanvasLayer::CanvasNode() const {
-  return usedCanvas ? usedCanvas->GetNode() : Utility::FindTopCanvas(GetNode());
+  return usedCanvas ? usedCanvas->GetNode() : Utility::FindTopCanvas(Tf());
 }
 
 }  // namespace VellPackage

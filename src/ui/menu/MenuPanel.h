@@ -14,6 +14,9 @@ class CanvasLayer : public Component {
  public:
   static void Describe(TypeBuilder<CanvasLayer>& type);
 
+  // Its own node, kept from the first use; as a rectangle it is the same node.
+  Handle<Node> Tf() const;
+  Handle<Node> Rect() const { return Tf(); }
   // The canvas's size in the world, and in its own units.
   Vec2 ScreenSize() const;
   Vec2 CanvasSize() const;
@@ -28,6 +31,8 @@ class CanvasLayer : public Component {
 
  private:
   Handle<Node> CanvasNode() const;
+
+  mutable Handle<Node> _tf;
 };
 
 // A layer whose menus the MenuManager knows.

@@ -27,7 +27,7 @@ void TutorialMenuPanel::Describe(TypeBuilder<TutorialMenuPanel>& type) {
 
 void TutorialMenuPanel::PrepareMenu() {
   menuPool.clear();
-  for (Handle<Node> child : GetNode()->Children()) {
+  for (Handle<Node> child : Tf()->Children()) {
     if (const Handle<Menu> menu = child->GetComponent<Menu>()) menuPool.push_back(menu);
   }
 }
@@ -87,7 +87,7 @@ void TutorialMenuManager::DisableAllMenu() {
 std::vector<Handle<Node>> TutorialMenuManager::PanelChildren() const {
   std::vector<Handle<Node>> children;
   for (Handle<TutorialMenuPanel> panel : menuPanelPool) {
-    std::ranges::copy(panel->GetNode()->Children(), std::back_inserter(children));
+    std::ranges::copy(panel->Tf()->Children(), std::back_inserter(children));
   }
   return children;
 }
