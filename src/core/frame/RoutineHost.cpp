@@ -6,7 +6,10 @@
 
 namespace VellPackage {
 
-Handle<RoutineHost> RoutineHost::Instance() { return Lasting<RoutineHost>("[RoutineHost]"); }
+Handle<RoutineHost> RoutineHost::Instance() {
+  if (!_instance) _instance = Lasting<RoutineHost>("[RoutineHost]");
+  return _instance;
+}
 
 RoutineHandle RoutineHost::StartExtraRoutine(Routine routine) {
   routineList.push_back(routine.Name());

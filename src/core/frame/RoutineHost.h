@@ -15,6 +15,9 @@ class RoutineHost : public Component {
 
   // The display names of the routines started and not yet stopped, for inspection.
   std::vector<std::string> routineList;
+
+ private:
+  static inline Handle<RoutineHost> _instance;
 };
 
 }  // namespace VellPackage

@@ -102,6 +102,7 @@ void FieldActionTRunning::DoOnEnable() {
 
 void FieldActionTRunning::StartAction(Handle<PeopleEntityControl> people) {
   targetTrans = people->GetNode();
+  timeline = playableDirector->timeline;
   playableDirector->Bind(kFigureTrack, targetTrans);
   playableDirector->Play();
 }

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Timeline;
 class TimelinePlayer;
 }  // namespace engine
 
@@ -91,6 +92,8 @@ class FieldActionTRunning : public UpdatableBehaviour, public IFieldActionPoint 
   void DoOnEnable() override;
 
  private:
+  // The player's own, taken when the run starts.
+  const Timeline* timeline = nullptr;
   Handle<Node> targetTrans;
 };
 
