@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "club/career/GameCoreState.h"
 #include "club/services/GameServiceManager.h"
+#include "core/local/Localization.h"
 #include "core/platform/AndroidUtilPlugin.h"
 #include "core/platform/QuitBridge.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -51,9 +53,17 @@ void MenuStartScreen::Opening() {
   AndroidUtilPlugin::InitActivity(GetNode());
 }
 
+// A career that could not be played is told before anything else happens.
 void MenuStartScreen::Live() {
   Menu::Live();
-  AndroidUtilPlugin::RequestNationalCode();
+  const std::string notice = GameCoreState::Instance ? GameCoreState::Instance->TakeLoadNotice() : "";
+  if (notice.empty()) return AndroidUtilPlugin::RequestNationalCode();
+  const Action goOn = [] { AndroidUtilPlugin::RequestNationalCode(); };
+  OpenModal("modalSimple", {.title = Localization::Get("loadNoticeTitle"),
+                            .message = notice,
+                            .yesCaption = Localization::Get("ok"),
+                            .yesCallback = goOn,
+                            .noCallback = goOn});
 }
 
 void MenuStartScreen::OnNationalCode(const std::string& code) {
