@@ -68,7 +68,7 @@ void GameCoreState::LoadSaveSlotData() {
 void GameCoreState::LoadUserData() {
   const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
   Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, CareerCheck::Judge);
-  loadNotice = NoticeOf(FileManager::LastRead(SaveName()));
+  loadReport = FileManager::LastRead(SaveName());
   if (!career) career = currentSlot == previousSlot ? userData : MakeNewCareer(currentSlot);
   if (career == userData) LightSaveUserData();
   InstallUserData(career);
@@ -87,6 +87,9 @@ void GameCoreState::InstallUserData(const Ref<UserData>& career) {
   Cache(SaveName(), career);
   career->Init();
 }
+
+// Put in words when it is shown, in the language of that moment.
+std::string GameCoreState::TakeLoadNotice() { return NoticeOf(std::exchange(loadReport, {})); }
 
 std::string GameCoreState::SaveName() const {
   return currentSlot > 0 ? kCareerName + std::to_string(currentSlot) : kCareerName;

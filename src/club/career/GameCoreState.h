@@ -2,6 +2,7 @@
 
 #include "core/events/VellAction.h"
 #include "core/model/ModelStable.h"
+#include "core/save/FileManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -36,7 +37,7 @@ class GameCoreState : public ModelStable<GameCoreState> {
   std::string SaveName() const;
   // What the player should hear about the last load: a career that was set aside or kept, and which one is played
   // instead; empty when the saved career loaded as it was. Taking it empties it.
-  std::string TakeLoadNotice() { return std::exchange(loadNotice, {}); }
+  std::string TakeLoadNotice();
 
   void SaveUserData();
   // Saves with the clock a little behind, for a save in the middle of a match.
@@ -67,7 +68,7 @@ class GameCoreState : public ModelStable<GameCoreState> {
   Ref<UserData> newCareerTemplate;
   int currentSlot = -1;
   bool isSaveFailing = false;
-  std::string loadNotice;
+  FileManager::ReadReport loadReport;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
