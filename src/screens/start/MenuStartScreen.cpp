@@ -24,6 +24,16 @@ void StoreConsent(bool isGiven) {
 
 }  // namespace
 
+void TellLoadNotice(const Action& then) {
+  const std::string notice = GameCoreState::Instance ? GameCoreState::Instance->TakeLoadNotice() : "";
+  if (notice.empty()) return then();
+  OpenModal("modalSimple", {.title = Localization::Get("loadNoticeTitle"),
+                            .message = notice,
+                            .yesCaption = Localization::Get("ok"),
+                            .yesCallback = then,
+                            .noCallback = then});
+}
+
 void MenuStartScreen::Describe(TypeBuilder<MenuStartScreen>& type) {
   using T = MenuStartScreen;
   type.Base<Menu>();
@@ -56,14 +66,7 @@ void MenuStartScreen::Opening() {
 // A career that could not be played is told before anything else happens.
 void MenuStartScreen::Live() {
   Menu::Live();
-  const std::string notice = GameCoreState::Instance ? GameCoreState::Instance->TakeLoadNotice() : "";
-  if (notice.empty()) return AndroidUtilPlugin::RequestNationalCode();
-  const Action goOn = [] { AndroidUtilPlugin::RequestNationalCode(); };
-  OpenModal("modalSimple", {.title = Localization::Get("loadNoticeTitle"),
-                            .message = notice,
-                            .yesCaption = Localization::Get("ok"),
-                            .yesCallback = goOn,
-                            .noCallback = goOn});
+  TellLoadNotice([] { AndroidUtilPlugin::RequestNationalCode(); });
 }
 
 void MenuStartScreen::OnNationalCode(const std::string& code) {
