@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "club/career/SaveSlotData.h"
-#include "club/tables/PrefSoftBall.h"
 #include "club/career/UserData.h"
 #include "club/services/GameServiceManager.h"
+#include "club/tables/PrefSoftBall.h"
 #include "core/save/FileManager.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Cloner.h"

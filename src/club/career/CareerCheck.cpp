@@ -49,7 +49,8 @@ bool IsSoundPlayer(const Ref<Player>& player) { return player && player->stats &
 bool AreSoundPlayers(const PlayerList& players) { return std::ranges::all_of(players, IsSoundPlayer); }
 
 bool AreSoundItems(const Ref<ItemList>& items) {
-  return !items || std::ranges::all_of(*items, [](const Ref<ItemVal>& item) { return item && IsKnown<Item>(item->itemID); });
+  return !items ||
+         std::ranges::all_of(*items, [](const Ref<ItemVal>& item) { return item && IsKnown<Item>(item->itemID); });
 }
 
 // The houses whose screens and daily rules read their contents, and the kind of record that each reads.
@@ -146,7 +147,8 @@ std::string CareerCheck::WhyUnplayable(const UserData& career) {
       {career.field && IsSoundTown(*career.field), "the town is missing or has an unknown house or wrong contents"},
       {career.league && IsSoundLeague(*career.league), "the league is missing or names an unknown club"},
       {!career.peoples || HasNoNull(*career.peoples), "a walker is missing"},
-      {AreSoundItems(career.shop) && AreSoundItems(career.inventory), "an item is missing or unknown"},
+      // The shop is made anew at every load.
+      {AreSoundItems(career.inventory), "an item is missing or unknown"},
       {AreSoundOffers(career), "an offer, a sponsor or a friendly game is missing or unknown"},
       {AreSoundClocks(career), "its clock lies outside the range that the rules can run"},
       {AreSoundCounters(career), "a counter or an amount lies outside the range that the rules can run"},

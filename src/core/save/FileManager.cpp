@@ -89,7 +89,8 @@ Ref<FileData> ReadMainFile(const std::string& name, Reading& reading) {
     keptFiles.insert(file);
     LogWarning("The save " + file.string() + " is not read: " + reading.error + ". It stays as it is.");
   } else if (unreadableFiles.insert(file).second) {
-    LogWarning("The save " + file.string() + " cannot be read: " + reading.error + ". It will be kept under another name.");
+    LogWarning("The save " + file.string() + " cannot be read: " + reading.error +
+               ". It will be kept under another name.");
   }
   return fileData;
 }

@@ -18,7 +18,9 @@ constexpr int kLongestChain = 500;
 // A text or a list that many members refer to is written once for each of them, so what is read may take more room
 // when it is written again than it took in the stream. It must stay below what a save may hold.
 constexpr size_t kGrowthPerByte = 4;
-constexpr size_t kFreeGrowth = 1 << 20;  // also pays for the declarations of the classes
+constexpr size_t kFreeGrowth = 1 << 20;
+// The declarations of the classes come once each, and all of them together are far shorter.
+constexpr size_t kDeclarationBytes = 1 << 20;
 constexpr size_t kRecordBytes = 9;
 
 bool IsNull(const StreamValue& value) { return value.kind == StreamValue::Kind::Null; }
@@ -31,8 +33,8 @@ size_t WrittenSize(const TypeInfo& type, const StreamValue& value) {
   switch (type.kind) {
     case TypeKind::String: return kTextBytes;
     case TypeKind::Enum: return kRecordBytes + sizeof(int32_t);
-    case TypeKind::Struct:
-    case TypeKind::Class: return kRecordBytes;
+    case TypeKind::Struct: return kRecordBytes;
+    case TypeKind::Class: return kReferenceBytes + kRecordBytes;
     case TypeKind::List:
     case TypeKind::Map: return kContainerBytes;
     case TypeKind::Ref: return kReferenceBytes;
@@ -70,7 +72,7 @@ bool MayStandFor(const TypeInfo& actual, const TypeInfo& declared) {
 GraphReader::GraphReader(ByteView bytes)
     : table_(bytes),
       workLeft_(bytes.size() * kWorkPerByte + kFreeWork),
-      growthLeft_(std::min(kLargestStream, bytes.size() * kGrowthPerByte + kFreeGrowth)) {}
+      growthLeft_(std::min(kLargestStream - kDeclarationBytes, bytes.size() * kGrowthPerByte + kFreeGrowth)) {}
 
 std::shared_ptr<Object> GraphReader::ReadRoot(const TypeInfo& type) {
   return std::static_pointer_cast<Object>(ReadShared(type, table_.Root()));
