@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "club/career/CareerCheck.h"
 #include "club/career/GameCoreState.h"
 #include "core/save/FileManager.h"
 #include "core/save/SaveCipher.h"
@@ -85,6 +86,23 @@ void GuardedSaveBytesAlone(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(stream.size());
 }
 BENCHMARK(GuardedSaveBytesAlone)->Unit(benchmark::kMillisecond);
+
+// What every start does with the stream of a long career before it is played.
+void CareerRead(benchmark::State& state) {
+  const Bytes stream = ObjectStream::Write(*TenSeasonCareer());
+  for (auto _ : state) benchmark::DoNotOptimize(ObjectStream::Read<FileData>(stream));
+  state.counters["bytes"] = static_cast<double>(stream.size());
+}
+BENCHMARK(CareerRead)->Unit(benchmark::kMillisecond);
+
+// It should cost a small share of CareerRead.
+void CareerChecked(benchmark::State& state) {
+  const Ref<UserData> career = TenSeasonCareer()->fileBody.As<UserData>();
+  for (auto _ : state) {
+    if (!CareerCheck::WhyUnplayable(*career).empty()) state.SkipWithError("the career is refused");
+  }
+}
+BENCHMARK(CareerChecked)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace drive::Career

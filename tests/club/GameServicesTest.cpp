@@ -3,7 +3,10 @@
 #include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
 #include "club/services/GameServiceManager.h"
+#include "club/tables/PrefSoftBall.h"
 #include "core/save/FileManager.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/Cloner.h"
 #include "engine/services/Device.h"
 #include "engine/services/local/LocalCloud.h"
 #include "engine/storage/Disk.h"
@@ -42,20 +45,34 @@ TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
   test::Play("wait 0.1\nsave");
   const Ref<UserData> career = UserData::Instance;
   const Bytes whole = FileManager::ToByteArray(career);
-  const Bytes bodies[] = {{},
-                          {'j', 'u', 'n', 'k'},
-                          Bytes(whole.begin(), whole.begin() + whole.size() / 2),
-                          FileManager::ToByteArray(SaveSlotData::Instance),
-                          FileManager::ToByteArray(MakeRef<UserData>())};
-  for (const Bytes& body : bodies) {
+  const auto changed = [&](const std::function<void(UserData&)>& change) {
+    const Ref<UserData> copy = Clone(career);
+    change(*copy);
+    return FileManager::ToByteArray(copy);
+  };
+  Bytes unknownMember = whole;
+  const std::string_view member = "isTeamInfoSetuped";
+  std::ranges::search(unknownMember, member).back() = 'X';
+  const std::string refused = "could not be loaded", newer = "newer version";
+  const std::pair<Bytes, std::string> bodies[] = {
+      {{}, refused},
+      {{'j', 'u', 'n', 'k'}, refused},
+      {Bytes(whole.begin(), whole.begin() + whole.size() / 2), refused},
+      {FileManager::ToByteArray(SaveSlotData::Instance), refused},
+      {FileManager::ToByteArray(MakeRef<UserData>()), refused},
+      {changed([](UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }), refused},
+      {changed([](UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; }), newer},
+      {unknownMember, newer}};
+  for (const auto& [body, told] : bodies) {
     ASSERT_TRUE(LocalCloud::Write({"save1", "bad", {}}, body));
     const auto before = Files();
-    test::Play(R"(tap cloudLoad
-                  tap yesButton
-                  tap savedGame
-                  until "could not be loaded"
-                  until-absent "could not be loaded"
-                  until-state gameServices 1)");
+    test::Play(Format(R"(tap cloudLoad
+                         tap yesButton
+                         tap savedGame
+                         until "{0}"
+                         until-absent "{0}"
+                         until-state gameServices 1)",
+                      told));
     EXPECT_EQ(UserData::Instance, career);
     EXPECT_TRUE(FileManager::ToByteArray(career) == whole);
     EXPECT_TRUE(Files() == before);

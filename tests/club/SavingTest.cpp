@@ -1,8 +1,14 @@
+#include <climits>
+
 #include "club/career/SaveSlotData.h"
+#include "club/houses/HouseGiftShopInfo.h"
 #include "club/tables/Const.h"
 #include "club/tables/Team.h"
+#include "core/save/FileManager.h"
 #include "engine/base/WallClock.h"
+#include "engine/reflect/Cloner.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/support/TestNodes.h"
@@ -20,6 +26,21 @@ class SavingTest : public CareerFixture {
     State().LoadUserData();
   }
   static int FlagOf(const std::string& name) { return Flag::Instance->GetFlag(name); }
+  static Disk::Path File(const std::string& suffix = "") {
+    return UserFolders::DataFile(State().SaveName() + suffix + ".bytes");
+  }
+  static Bytes Contents(const std::string& suffix = "") { return Disk::Current().Read(File(suffix)).value_or(Bytes()); }
+  // Writes a changed copy of the career over its save, as a damaged disk or a hostile hand might.
+  static Bytes Spoil(const std::function<void(UserData&)>& spoil) {
+    const Ref<UserData> copy = Clone(UserData::Instance);
+    spoil(*copy);
+    EXPECT_TRUE(FileManager::WriteFileDataToPath(File().string(), MakeRef<FileData>(copy)));
+    return Contents();
+  }
+  static Ref<HouseVal> Living(const UserData& career) {
+    const auto living = std::ranges::find(career.field->houseDatas, "hLiving", &HouseVal::houseID);
+    return living == career.field->houseDatas.end() ? nullptr : *living;
+  }
 };
 
 TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
@@ -79,6 +100,53 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   State().SaveUserData();
   Disk::Replace(nullptr);
   EXPECT_EQ(toasts(), 2);
+}
+
+TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPlays) {
+  State().SaveUserData();
+  State().LoadUserData();
+  const int64_t coins = Saved().coin.Value();
+  const struct {
+    const char* name;
+    std::function<void(UserData&)> spoil;
+  } cases[] = {
+      {"a club index out of range", [](UserData& c) { c.teamNum = static_cast<int>(c.teamDatas.size()); }},
+      {"an unknown house", [](UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }},
+      {"a player missing from the roster", [](UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
+      {"a room holding a shop's books", [](UserData& c) { Living(c)->contentsData = MakeRef<HouseGiftShopInfo>(); }},
+      {"a room holding nothing", [](UserData& c) { Living(c)->contentsData = nullptr; }},
+      {"the clock at its end", [](UserData& c) { c.timeTick.SetValue(INT_MAX); }},
+      {"the clock before its start", [](UserData& c) { c.timeTick.SetValue(INT_MIN); }},
+      {"an unknown club in the league", [](UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
+  };
+  int setAside = 0;
+  for (const auto& [name, spoil] : cases) {
+    const Bytes spoiled = Spoil(spoil);
+    Saved().coin.SetValue(coins + 1);
+    State().LoadUserData();
+    const std::string keptAs = "_unreadable" + std::to_string(++setAside);
+    EXPECT_EQ(Saved().coin.Value(), coins) << name;
+    EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr(File(keptAs).string())) << name;
+    EXPECT_EQ(Contents(keptAs), spoiled) << name;
+    EXPECT_FALSE(Disk::Current().Exists(File())) << name;
+  }
+  State().SaveUserData();
+  State().LoadUserData();
+  EXPECT_EQ(State().TakeLoadNotice(), "");
+}
+
+TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
+  State().SaveUserData();
+  State().LoadUserData();
+  const Bytes newer = Spoil([](UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; });
+  State().LoadUserData();
+  EXPECT_EQ(Saved().coreDataVersion, PrefSoftBall::Instance->coreDataVersion);
+  EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr("newer version"));
+  GameCoreState::isModified = true;
+  test::Play("run-ticks 30");
+  State().SaveUserData();
+  EXPECT_FALSE(GameCoreState::isModified);
+  EXPECT_EQ(Contents(), newer);
 }
 
 TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {

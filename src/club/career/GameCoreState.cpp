@@ -1,5 +1,6 @@
 #include "club/career/GameCoreState.h"
 
+#include "club/career/CareerCheck.h"
 #include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
 #include "club/state/ShopState.h"
@@ -7,6 +8,7 @@
 #include "core/fsm/AppQuitSave.h"
 #include "core/local/Localization.h"
 #include "core/save/FileManager.h"
+#include "engine/base/Format.h"
 #include "engine/base/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -25,6 +27,16 @@ void Cache(const std::string& name, const Ref<Object>& body) {
 }
 
 bool Write(const std::string& name) { return FileManager::WriteCacheToInternalPath(name, true, false); }
+
+// The saved career is told only when it was not the one that loaded.
+std::string NoticeOf(const FileManager::ReadReport& report) {
+  using Problem = FileManager::ReadReport::Problem;
+  using Source = FileManager::ReadReport::Source;
+  if (report.problem == Problem::None) return "";
+  const char* what = report.problem == Problem::Newer ? "loadNewer" : "loadDamaged";
+  const char* instead = report.source == Source::Backup ? "loadBackup" : "loadNewCareer";
+  return Format(Localization::Get(what), report.keptAs) + "\n" + Localization::Get(instead);
+}
 
 }  // namespace
 
@@ -55,7 +67,8 @@ void GameCoreState::LoadSaveSlotData() {
 
 void GameCoreState::LoadUserData() {
   const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
-  Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), false);
+  Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, CareerCheck::Judge);
+  loadReport = FileManager::LastRead(SaveName());
   if (!career) career = currentSlot == previousSlot ? userData : MakeNewCareer(currentSlot);
   if (career == userData) LightSaveUserData();
   InstallUserData(career);
@@ -74,6 +87,9 @@ void GameCoreState::InstallUserData(const Ref<UserData>& career) {
   Cache(SaveName(), career);
   career->Init();
 }
+
+// Put in words when it is shown, in the language of that moment.
+std::string GameCoreState::TakeLoadNotice() { return NoticeOf(std::exchange(loadReport, {})); }
 
 std::string GameCoreState::SaveName() const {
   return currentSlot > 0 ? kCareerName + std::to_string(currentSlot) : kCareerName;
@@ -105,9 +121,14 @@ void GameCoreState::LightSaveUserData() {
   userData->timerEntities = Timer::timerEntities;
 }
 
-// A failed write leaves the career modified, so that every game hour tries again; the player is told once.
+// A failed write leaves the career modified, so that every game hour tries again; the player is told once. Nothing is
+// written over a career that a newer version saved: the player was told so when it was kept.
 void GameCoreState::WriteCareer() {
   LightSaveUserData();
+  if (FileManager::IsKept(SaveName())) {
+    isModified = false;
+    return;
+  }
   OnUserDataSaveEnter.Raise();
   const bool isWritten = Write(SaveName());
   OnUserDataSaveExit.Raise();

@@ -2,6 +2,7 @@
 
 #include "core/events/VellAction.h"
 #include "core/model/ModelStable.h"
+#include "core/save/FileManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -34,6 +35,9 @@ class GameCoreState : public ModelStable<GameCoreState> {
   void InstallUserData(const Ref<UserData>& career);
   // "userData", followed by the slot's number from slot 1 on.
   std::string SaveName() const;
+  // What the player should hear about the last load: a career that was set aside or kept, and which one is played
+  // instead; empty when the saved career loaded as it was. Taking it empties it.
+  std::string TakeLoadNotice();
 
   void SaveUserData();
   // Saves with the clock a little behind, for a save in the middle of a match.
@@ -64,6 +68,7 @@ class GameCoreState : public ModelStable<GameCoreState> {
   Ref<UserData> newCareerTemplate;
   int currentSlot = -1;
   bool isSaveFailing = false;
+  FileManager::ReadReport loadReport;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,3 +1,4 @@
+#include "club/career/CareerCheck.h"
 #include "club/career/GameCoreState.h"
 #include "club/career/UserData.h"
 #include "club/services/GameServiceManager.h"
@@ -13,16 +14,6 @@
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
-namespace {
-
-// A stream can hold a UserData and still be no career that this game wrote.
-bool IsPlayable(const Ref<UserData>& career) {
-  return career && career->field && career->league && career->teamNum >= 0 &&
-         career->teamNum < std::ssize(career->teamDatas) && career->MyTeam();
-}
-
-}  // namespace
-
 void GameServiceManager::CloudSave() { OpenPicker(true); }
 
 void GameServiceManager::CloudLoad() { OpenPicker(false); }
@@ -66,9 +57,12 @@ void GameServiceManager::Commit(SavedGame game, const Bytes& body, double playTi
   });
 }
 
-// The body is read in full before the running career is touched.
+// The body is read and checked in full before the running career is touched. A stream can hold a UserData and still be
+// no career that this game can play, or one that a newer version wrote and this one would save back without its news.
 void GameServiceManager::OnSavedGameLoaded(std::optional<Bytes> data) {
-  const Ref<UserData> loaded = data ? FileManager::ByteArrayToObject<UserData>(*data) : nullptr;
+  std::string unknownMember;
+  const Ref<UserData> loaded = data ? FileManager::ByteArrayToObject<UserData>(*data, &unknownMember) : nullptr;
+  if (loaded && CareerCheck::IsNewer(*loaded, unknownMember)) return ToastRefusal("cloudLoadNewer");
   if (!IsPlayable(loaded)) return ToastRefusal("cloudLoadNO");
 
   const Ref<UserData> previous = UserData::Instance;

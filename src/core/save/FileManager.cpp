@@ -1,5 +1,6 @@
 #include "core/save/FileManager.h"
 
+#include <map>
 #include <set>
 
 #include "core/save/SaveCipher.h"
@@ -16,8 +17,14 @@ using Path = Disk::Path;
 constexpr const char* kDefaultFolder = "data/";
 constexpr const char* kExtension = ".bytes";
 
+using Verdict = FileManager::Verdict;
+using ReadReport = FileManager::ReadReport;
+
 // Main files that are there but could not be read. Each is moved aside before it would be overwritten.
 std::set<Path> unreadableFiles;
+// Main files that a newer version wrote. They stay as they are.
+std::set<Path> keptFiles;
+std::map<std::string, ReadReport> reports;
 
 // The empty path, on which every operation fails, when the player has no folder.
 Path MainFile(const std::string& name) { return UserFolders::DataFile(name + kExtension); }
@@ -31,15 +38,32 @@ std::optional<Bytes> Encode(const FileData& fileData) {
   return bytes;
 }
 
-Ref<FileData> Decode(std::optional<Bytes> bytes, std::string* error = nullptr) {
-  const std::optional<DesCipher> cipher = bytes ? SaveCipher::Load() : std::nullopt;
+// The check of a read with fallbacks; none for the other reads.
+struct Reading {
+  const FileManager::BodyCheck& check;
+  std::string error;
+  Verdict verdict = Verdict::Accepted;
+};
+
+// Null for a file that deciphers into an envelope that the check does not accept, with the verdict in `reading`.
+Ref<FileData> Decode(std::optional<Bytes> bytes, Reading* reading = nullptr) {
+  constexpr size_t kCipherBlock = 8;
+  std::string error, unknownMember;
+  const bool isSane = bytes && bytes->size() <= ObjectStream::kLargestStream + kCipherBlock;
+  const std::optional<DesCipher> cipher = isSane ? SaveCipher::Load() : std::nullopt;
   const std::optional<Bytes> stream = cipher ? cipher->Decipher(std::move(*bytes)) : std::nullopt;
-  if (error) *error = cipher ? "it does not decipher" : "it cannot be opened";
-  return stream ? ObjectStream::Read<FileData>(*stream, error) : nullptr;
+  error = !bytes ? "it cannot be opened" : !isSane ? "it is larger than any save" : "it does not decipher";
+  Ref<FileData> fileData = stream ? ObjectStream::Read<FileData>(*stream, &error, &unknownMember) : nullptr;
+  if (!reading) return fileData;
+  reading->error = error;
+  if (fileData && reading->check) reading->verdict = reading->check(*fileData, unknownMember);
+  if (reading->verdict == Verdict::Accepted) return fileData;
+  reading->error = reading->verdict == Verdict::Newer ? "a newer version of the game wrote it" : "it cannot be played";
+  return nullptr;
 }
 
-Ref<FileData> ReadFile(const Path& file, std::string* error = nullptr) {
-  return Decode(Disk::Current().Read(file), error);
+Ref<FileData> ReadFile(const Path& file, Reading* reading = nullptr) {
+  return Decode(Disk::Current().Read(file), reading);
 }
 
 bool WriteFile(const Path& file, const FileData& fileData) {
@@ -47,30 +71,58 @@ bool WriteFile(const Path& file, const FileData& fileData) {
   return bytes && Disk::Current().Write(file, *bytes);
 }
 
-Ref<FileData> ReadMainFile(const std::string& name) {
+// The backup is put in place whole, like the main file, so that a failing disk never costs the one there is.
+void WriteBackup(const std::string& name, const FileData& fileData) {
+  const Path copy = CopyFile(name);
+  if (!WriteFile(copy, fileData) || !Disk::Current().Rename(copy, BackupFile(name))) {
+    LogWarning("The backup of the save '" + name + "' could not be written.");
+  }
+}
+
+Ref<FileData> ReadMainFile(const std::string& name, Reading& reading) {
   const Path file = MainFile(name);
-  std::string error;
-  const Ref<FileData> fileData = ReadFile(file, &error);
+  const Ref<FileData> fileData = ReadFile(file, &reading);
+  keptFiles.erase(file);
   if (fileData || !Disk::Current().Exists(file)) {
     unreadableFiles.erase(file);
+  } else if (reading.verdict == Verdict::Newer) {
+    keptFiles.insert(file);
+    LogWarning("The save " + file.string() + " is not read: " + reading.error + ". It stays as it is.");
   } else if (unreadableFiles.insert(file).second) {
-    LogWarning("The save " + file.string() + " cannot be read: " + error + ". It will be kept under another name.");
+    LogWarning("The save " + file.string() + " cannot be read: " + reading.error +
+               ". It will be kept under another name.");
   }
   return fileData;
 }
 
-Ref<FileData> ReadBuiltInDefault(const std::string& name) {
+Ref<FileData> ReadBuiltInDefault(const std::string& name, Reading* reading = nullptr) {
   const std::optional<std::string> bytes = DataFiles::ReadBytes(kDefaultFolder + name + kExtension);
-  return bytes ? Decode(Bytes(bytes->begin(), bytes->end())) : nullptr;
+  return bytes ? Decode(Bytes(bytes->begin(), bytes->end()), reading) : nullptr;
 }
 
-Ref<FileData> ReadWithFallbacks(const std::string& name, bool makeBackup) {
-  if (const Ref<FileData> fileData = ReadMainFile(name)) {
-    if (makeBackup) WriteFile(BackupFile(name), *fileData);
+ReadReport::Problem ProblemOf(const std::string& name, const Ref<FileData>& fileData, const Reading& reading) {
+  using Problem = ReadReport::Problem;
+  if (fileData || !Disk::Current().Exists(MainFile(name))) return Problem::None;
+  if (reading.verdict == Verdict::Newer) return Problem::Newer;
+  return reading.verdict == Verdict::Refused ? Problem::Refused : Problem::Unreadable;
+}
+
+Ref<FileData> ReadWithFallbacks(const std::string& name, bool makeBackup, const FileManager::BodyCheck& check,
+                                ReadReport& report) {
+  using Source = ReadReport::Source;
+  Reading main{check};
+  Ref<FileData> fileData = ReadMainFile(name, main);
+  report = {.problem = ProblemOf(name, fileData, main), .source = Source::Main, .keptAs = MainFile(name).string()};
+  if (fileData) {
+    if (makeBackup) WriteBackup(name, *fileData);
     return fileData;
   }
-  const Ref<FileData> backup = ReadFile(BackupFile(name));
-  return backup ? backup : ReadBuiltInDefault(name);
+  Reading backup{check}, builtIn{check};
+  fileData = ReadFile(BackupFile(name), &backup);
+  report.source = fileData ? Source::Backup : Source::BuiltIn;
+  if (!fileData) fileData = ReadBuiltInDefault(name, &builtIn);
+  if (!fileData) report.source = Source::None;
+  return fileData;
 }
 
 void ChangeCorrectField(std::string& field) {
@@ -85,38 +137,63 @@ bool WriteCopy(const Path& copy, FileData& fileData, bool readBack) {
   return WriteFile(copy, fileData) && ReadFile(copy);
 }
 
-// True when nothing that might still be recovered lies under the main file's name.
-bool SetAsideIfUnreadable(const std::string& name) {
+// Where the bytes of an unreadable main file now lie; the main file's own name while they could not be moved, or while
+// there is nothing to move.
+Path SetAsideIfUnreadable(const std::string& name) {
   constexpr int kMostSetAside = 1000;
   Disk& disk = Disk::Current();
   const Path file = MainFile(name);
-  if (!unreadableFiles.contains(file) || !disk.Exists(file)) return true;
+  if (!unreadableFiles.contains(file) || !disk.Exists(file)) return file;
   for (int number = 1; number <= kMostSetAside; ++number) {
     const Path aside = MainFile(name + "_unreadable" + std::to_string(number));
-    if (!disk.Exists(aside)) return disk.Rename(file, aside);
+    if (disk.Exists(aside)) continue;
+    if (!disk.Rename(file, aside)) break;
+    unreadableFiles.erase(file);
+    return aside;
   }
-  return false;
+  return file;
+}
+
+// True when nothing that might still be recovered lies under the main file's name.
+bool MayReplace(const std::string& name) {
+  const Path file = MainFile(name);
+  SetAsideIfUnreadable(name);
+  return !unreadableFiles.contains(file) || !Disk::Current().Exists(file);
 }
 
 }  // namespace
 
 std::string FileManager::InternalPath() { return UserFolders::Data().string(); }
 
-Ref<FileData> FileManager::ReadFileDataFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup) {
-  const Ref<FileData> fileData = ReadWithFallbacks(name, openSucceedAndMakeBackup);
+Ref<FileData> FileManager::ReadFileDataFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup,
+                                                        const BodyCheck& check) {
+  ReadReport& report = reports[name];
+  const Ref<FileData> fileData = ReadWithFallbacks(name, openSucceedAndMakeBackup, check, report);
+  if (report.problem == ReadReport::Problem::Unreadable || report.problem == ReadReport::Problem::Refused) {
+    report.keptAs = SetAsideIfUnreadable(name).string();
+  }
   if (!fileData) return nullptr;
   fileData->readTime = WallClock::Now();
   return fileCache.Set(name, fileData);
 }
 
-Ref<FileData> FileManager::ReadFileDataFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup) {
+Ref<FileData> FileManager::ReadFileDataFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup,
+                                                               const BodyCheck& check) {
   const Ref<FileData> cached = fileCache.GetOr(name);
-  return cached ? cached : ReadFileDataFromInternalPath(name, openSucceedAndMakeBackup);
+  return cached ? cached : ReadFileDataFromInternalPath(name, openSucceedAndMakeBackup, check);
 }
+
+FileManager::ReadReport FileManager::LastRead(const std::string& name) {
+  const auto report = reports.find(name);
+  return report == reports.end() ? ReadReport() : report->second;
+}
+
+bool FileManager::IsKept(const std::string& name) { return keptFiles.contains(MainFile(name)); }
 
 Ref<FileData> FileManager::GetFileData(const std::string& name) {
   const Ref<FileData> cached = fileCache.GetOr(name);
-  return cached ? cached : ReadWithFallbacks(name, /*makeBackup=*/false);
+  ReadReport report;
+  return cached ? cached : ReadWithFallbacks(name, /*makeBackup=*/false, nullptr, report);
 }
 
 Ref<FileData> FileManager::ReadFileDataFromResources(const std::string& name) {
@@ -136,7 +213,11 @@ bool FileManager::WriteFileDataToInternalPath(const std::string& name, const Ref
   if (!fileData) return false;
   fileData->writeTime = WallClock::Now();
   const Path copy = CopyFile(name);
-  if (!WriteCopy(copy, *fileData, checkForWriteWasSucceed) || !SetAsideIfUnreadable(name) ||
+  if (keptFiles.contains(MainFile(name))) {
+    LogWarning("The save '" + name + "' is not written over what a newer version of the game wrote.");
+    return false;
+  }
+  if (!WriteCopy(copy, *fileData, checkForWriteWasSucceed) || !MayReplace(name) ||
       !Disk::Current().Rename(copy, MainFile(name))) {
     LogWarning("The save '" + name + "' could not be written.");
     return false;

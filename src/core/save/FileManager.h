@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,25 +15,50 @@ namespace VellPackage {
 // file in one step; a read falls back on the backup and then on the default that ships with the game.
 class FileManager {
  public:
+  // What a reader makes of an envelope that deciphered. `unknownMember` names the first member of the stream that no
+  // field takes ("Class.member"), or is empty.
+  enum class Verdict { Accepted, Refused, Newer };
+  using BodyCheck = std::function<Verdict(const FileData& fileData, const std::string& unknownMember)>;
+
+  // What the last read of a name with fallbacks found at its main file, and where the envelope came from.
+  struct ReadReport {
+    enum class Problem { None, Unreadable, Refused, Newer };
+    enum class Source { None, Main, Backup, BuiltIn };
+    Problem problem = Problem::None;
+    Source source = Source::None;
+    std::string keptAs;  // where the main file's bytes now lie: under a new name, or under its own when they stay
+  };
+
   // The player's folder; empty when there is none, and then no file is read or written.
   static std::string InternalPath();
 
-  // Main file, backup, built-in default; what is found is stamped and cached.
-  static Ref<FileData> ReadFileDataFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup);
-  static Ref<FileData> ReadFileDataFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup);
+  // Main file, backup, built-in default, each passing the check; what is found is stamped and cached. A main file
+  // that cannot be read or is refused is moved aside at once; one that is newer stays where it is, and no write of
+  // this run replaces it.
+  static Ref<FileData> ReadFileDataFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup,
+                                                    const BodyCheck& check = nullptr);
+  static Ref<FileData> ReadFileDataFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup,
+                                                           const BodyCheck& check = nullptr);
+  static ReadReport LastRead(const std::string& name);
+  // True while a main file that a newer version wrote lies under the name.
+  static bool IsKept(const std::string& name);
   // The cached envelope, else a fresh one from the same three sources that is neither stamped nor cached.
   static Ref<FileData> GetFileData(const std::string& name);
   static Ref<FileData> ReadFileDataFromResources(const std::string& name);
   static Ref<FileData> ReadFileDataFromPath(const std::string& path);
 
-  // The bodies of the same envelopes; empty too for a body that is no T.
+  // The bodies of the same envelopes. A file whose body is no T is refused like one that the check refuses.
   template <class T>
-  static Ref<T> ReadFileBodyFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup) {
-    return BodyOf<T>(ReadFileDataFromInternalPath(name, openSucceedAndMakeBackup));
+  using BodyCheckOf = std::function<Verdict(const T& body, const std::string& unknownMember)>;
+  template <class T>
+  static Ref<T> ReadFileBodyFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup,
+                                             const BodyCheckOf<T>& check = nullptr) {
+    return BodyOf<T>(ReadFileDataFromInternalPath(name, openSucceedAndMakeBackup, CheckOf(check)));
   }
   template <class T>
-  static Ref<T> ReadFileBodyFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup) {
-    return BodyOf<T>(ReadFileDataFromInternalPathOrCache(name, openSucceedAndMakeBackup));
+  static Ref<T> ReadFileBodyFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup,
+                                                    const BodyCheckOf<T>& check = nullptr) {
+    return BodyOf<T>(ReadFileDataFromInternalPathOrCache(name, openSucceedAndMakeBackup, CheckOf(check)));
   }
   template <class T>
   static Ref<T> ReadFileBodyFromResources(const std::string& name) {
@@ -63,9 +89,10 @@ class FileManager {
   static Bytes ToByteArray(const Ref<T>& data) {
     return ObjectStream::Write(*data);
   }
+  // `unknownMember` as for a BodyCheck.
   template <class T>
-  static Ref<T> ByteArrayToObject(ByteView bytes) {
-    return ObjectStream::Read<T>(bytes);
+  static Ref<T> ByteArrayToObject(ByteView bytes, std::string* unknownMember = nullptr) {
+    return ObjectStream::Read<T>(bytes, nullptr, unknownMember);
   }
   template <class T>
   static std::string ToString(const Ref<T>& data) {
@@ -84,6 +111,14 @@ class FileManager {
   template <class T>
   static Ref<T> BodyOf(const Ref<FileData>& fileData) {
     return fileData ? fileData->fileBody.As<T>() : nullptr;
+  }
+  template <class T>
+  static BodyCheck CheckOf(const BodyCheckOf<T>& check) {
+    return [check](const FileData& fileData, const std::string& unknownMember) {
+      const Ref<T> body = fileData.fileBody.As<T>();
+      if (!body) return Verdict::Refused;
+      return check ? check(*body, unknownMember) : Verdict::Accepted;
+    };
   }
 
   static inline OrderedMap<std::string, Ref<FileData>> fileCache;

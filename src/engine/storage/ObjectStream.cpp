@@ -7,9 +7,12 @@ namespace engine::ObjectStream {
 
 Bytes Write(const Object& root) { return GraphWriter().Write(root); }
 
-Ref<Object> Read(ByteView bytes, const TypeInfo& rootType, std::string* error) {
+Ref<Object> Read(ByteView bytes, const TypeInfo& rootType, std::string* error, std::string* unknownMember) {
   try {
-    return Ref<Object>(GraphReader(bytes).ReadRoot(rootType));
+    GraphReader reader(bytes);
+    Ref<Object> root(reader.ReadRoot(rootType));
+    if (unknownMember) *unknownMember = reader.UnknownMember();
+    return root;
   } catch (const BadStream& bad) {
     if (error) *error = bad.what();
     return nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "club/career/GameCoreState.h"
 #include "club/services/GameServiceManager.h"
+#include "core/local/Localization.h"
 #include "core/platform/AndroidUtilPlugin.h"
 #include "core/platform/QuitBridge.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -21,6 +23,16 @@ void StoreConsent(bool isGiven) {
 }
 
 }  // namespace
+
+void TellLoadNotice(const Action& then) {
+  const std::string notice = GameCoreState::Instance ? GameCoreState::Instance->TakeLoadNotice() : "";
+  if (notice.empty()) return then();
+  OpenModal("modalSimple", {.title = Localization::Get("loadNoticeTitle"),
+                            .message = notice,
+                            .yesCaption = Localization::Get("ok"),
+                            .yesCallback = then,
+                            .noCallback = then});
+}
 
 void MenuStartScreen::Describe(TypeBuilder<MenuStartScreen>& type) {
   using T = MenuStartScreen;
@@ -51,9 +63,10 @@ void MenuStartScreen::Opening() {
   AndroidUtilPlugin::InitActivity(GetNode());
 }
 
+// A career that could not be played is told before anything else happens.
 void MenuStartScreen::Live() {
   Menu::Live();
-  AndroidUtilPlugin::RequestNationalCode();
+  TellLoadNotice([] { AndroidUtilPlugin::RequestNationalCode(); });
 }
 
 void MenuStartScreen::OnNationalCode(const std::string& code) {

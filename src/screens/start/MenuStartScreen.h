@@ -4,6 +4,9 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+// Tells the player what became of a saved career that could not be played, if anything, and then goes on.
+void TellLoadNotice(const Action& then);
+
 // The title, and the first steps of a launch: consent where the country asks for it, signing in, the next scene.
 class MenuStartScreen : public MenuOf<MenuStartScreen> {
  public:

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "screens/start/MenuStartScreen.h"
 #include "town/SharedControl.h"
 #include "ui/menu/MenuManager.h"
 
@@ -123,7 +124,7 @@ void MenuSelectSaveContinue::OnButtonSelect() {
   if (!IsOpen() || slotNum < 0 || !SharedControl::IsAvailableSlot(slotNum)) return;
   SaveSlotData::Instance->lastSelected = slotNum;
   GameCoreState::Instance->LoadUserData();
-  FsmEntity::SendEvent("SELECT");
+  TellLoadNotice([] { FsmEntity::SendEvent("SELECT"); });
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

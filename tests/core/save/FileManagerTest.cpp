@@ -146,6 +146,50 @@ TEST_F(FileManagerTest, AnUnreadableSaveIsReportedAndKeptUnderAFreeName) {
   EXPECT_EQ(LoadCoins(), 6);
 }
 
+// The check stands for what a game knows of its saves: here a club with debts cannot be played, and one with more than
+// 100 coins, or with a member unknown here, was written by a newer version.
+TEST_F(FileManagerTest, ARefusedSaveIsSetAsideAtOnceAndANewerOneIsNeverWrittenOver) {
+  using Verdict = FileManager::Verdict;
+  using Problem = FileManager::ReadReport::Problem;
+  const FileManager::BodyCheckOf<Club> check = [](const Club& club, const std::string& unknownMember) {
+    if (club.coins > 100 || !unknownMember.empty()) return Verdict::Newer;
+    return club.coins < 0 ? Verdict::Refused : Verdict::Accepted;
+  };
+  const auto load = [&] {
+    const Ref<Club> club = FileManager::ReadFileBodyFromInternalPath<Club>("club", true, check);
+    return club ? club->coins : -1;
+  };
+  ASSERT_TRUE(Save(Envelope(1)));
+  EXPECT_EQ(load(), 1);
+
+  const struct {
+    Ref<FileData> envelope;
+    Problem problem;
+    const char* keptAs;
+  } cases[] = {
+      {Envelope(-5), Problem::Refused, "club_unreadable1"},
+      {MakeRef<FileData>(MakeRef<sample::Member>()), Problem::Refused, "club_unreadable2"},
+      {MakeRef<FileData>(), Problem::Refused, "club_unreadable3"},
+      {Envelope(500), Problem::Newer, "club"},
+  };
+  for (const auto& [envelope, problem, keptAs] : cases) {
+    ASSERT_TRUE(Save(envelope));
+    const Bytes written = Contents("club");
+    EXPECT_EQ(load(), 1) << keptAs;
+    const FileManager::ReadReport report = FileManager::LastRead("club");
+    EXPECT_EQ(report.problem, problem) << keptAs;
+    EXPECT_EQ(report.source, FileManager::ReadReport::Source::Backup) << keptAs;
+    EXPECT_EQ(report.keptAs, File(keptAs).string());
+    EXPECT_EQ(Contents(keptAs), written) << keptAs;
+  }
+  const Bytes newer = Contents("club");
+  EXPECT_TRUE(FileManager::IsKept("club"));
+  EXPECT_FALSE(Save(Envelope(2)));
+  EXPECT_EQ(Contents("club"), newer);
+  EXPECT_EQ(load(), 1);
+  EXPECT_EQ(Contents("club"), newer);
+}
+
 TEST_F(FileManagerTest, WithoutAFolderNothingIsReadOrWritten) {
   const Disk::Path home = UserFolders::Data();
   Save(Envelope(1));

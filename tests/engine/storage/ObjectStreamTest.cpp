@@ -99,7 +99,12 @@ TEST_F(ObjectStreamTest, ReadsWhatOtherWritersAndOlderVersionsMayWrite) {
 
   const std::string mapWithoutPairs = ClassWith(3, "System.Collections.Generic.Dictionary`2[]", "Comparer") + kNull;
   EXPECT_TRUE(ObjectStream::Read<Club>(Stream(ClassWith(1, "sample.Club", "byNumber") + mapWithoutPairs)));
-  EXPECT_TRUE(ObjectStream::Read<Club>(Stream(ClassWith(1, "sample.Club", "dropped") + String(3, "old"))));
+  std::string unknownMember;
+  EXPECT_TRUE(ObjectStream::Read<Club>(Stream(ClassWith(1, "sample.Club", "dropped") + String(3, "old")), nullptr,
+                                       &unknownMember));
+  EXPECT_EQ(unknownMember, "Club.dropped");
+  ObjectStream::Read<Club>(ObjectStream::Write(*MakeClub()), nullptr, &unknownMember);
+  EXPECT_EQ(unknownMember, "");
 }
 
 TEST_F(ObjectStreamTest, RefusesHostileStreams) {
@@ -108,6 +113,8 @@ TEST_F(ObjectStreamTest, RefusesHostileStreams) {
   const std::string mottos = ClassWith(1, "sample.Club", "mottos");
   const std::string mascot = ClassWith(1, "sample.Club", "mascot");
   const std::string longText = Byte(6) + Int(4) + "\x80\x80\x01" + std::string(1 << 14, 'x');
+  const std::string halfMegabyte = Byte(6) + Int(4) + "\x80\x80\x20" + std::string(1 << 19, 'x');
+  const std::string beyondAnySave = Byte(6) + Int(3) + "\x81\x80\x80\x04" + std::string((8 << 20) + 1, 'x');
   const auto link = [](int i) { return Reference(i + 3) + SameClassAsRoot(i + 3); };
   const struct {
     std::string records;
@@ -120,7 +127,13 @@ TEST_F(ObjectStreamTest, RefusesHostileStreams) {
       {Byte(5) + Int(1) + Text("sample.Member") + Int(kHuge), "cut short"},
       {mentor + Repeated(50'000, [](int i) { return SameClassAsRoot(i + 3); }) + kNull, "nested too deeply"},
       {mentor + Repeated(50'000, link) + kNull, "chain of records"},
-      {mottos + Byte(17) + Int(3) + Int(5001) + longText + Repeated(5000, [](int) { return Reference(4); }), "unfolds"},
+      {mottos + Byte(17) + Int(3) + Int(5001) + longText + Repeated(5000, [](int) { return Reference(4); }),
+       "too large to be written again"},
+      {mottos + Byte(17) + Int(3) + Int(200'000) + Byte(14) + Int(200'000) + halfMegabyte,
+       "more nulls are run together"},
+      {mottos + beyondAnySave, "longer than any save"},
+      {mentor + Reference(1), "holds itself"},
+      {mentor + SameClassAsRoot(3) + Reference(1), "holds itself"},
       {mentor + Reference(7), "leads nowhere"},
       {mentor + SameClassAsRoot(1) + kNull, "id is used twice"},
       {mentor + String(3, "Jun"), "in place of a Member"},

@@ -66,6 +66,10 @@ constexpr size_t SizeOf(Primitive primitive) {
   }
 }
 
+// Far more than any save holds. A stream that is longer, or would be once written again, is refused, so that whatever
+// is read can also be written and read back.
+inline constexpr size_t kLargestStream = 8 << 20;
+
 inline constexpr int32_t kMajorVersion = 1;
 inline constexpr int32_t kMinorVersion = 0;
 

@@ -15,8 +15,33 @@ constexpr size_t kWorkPerByte = 16;
 constexpr size_t kFreeWork = 1 << 20;
 // Reading a chain of records recurses along it, and so does freeing it.
 constexpr int kLongestChain = 500;
+// A text or a list that many members refer to is written once for each of them, so what is read may take more room
+// when it is written again than it took in the stream. It must stay below what a save may hold.
+constexpr size_t kGrowthPerByte = 4;
+constexpr size_t kFreeGrowth = 1 << 20;
+// The declarations of the classes come once each, and all of them together are far shorter.
+constexpr size_t kDeclarationBytes = 1 << 20;
+constexpr size_t kRecordBytes = 9;
 
 bool IsNull(const StreamValue& value) { return value.kind == StreamValue::Kind::Null; }
+
+// The most that the writer spends on a value of the type, without what its items, fields and texts take.
+size_t WrittenSize(const TypeInfo& type, const StreamValue& value) {
+  constexpr size_t kNullBytes = 1, kReferenceBytes = 5, kTextBytes = 10, kBoxBytes = 2;
+  constexpr size_t kContainerBytes = 3 * kRecordBytes + 5 * sizeof(int32_t) + 2 * kReferenceBytes;
+  if (IsNull(value) && type.kind != TypeKind::String) return kNullBytes;
+  switch (type.kind) {
+    case TypeKind::String: return kTextBytes;
+    case TypeKind::Enum: return kRecordBytes + sizeof(int32_t);
+    case TypeKind::Struct: return kRecordBytes;
+    case TypeKind::Class: return kReferenceBytes + kRecordBytes;
+    case TypeKind::List:
+    case TypeKind::Map: return kContainerBytes;
+    case TypeKind::Ref: return kReferenceBytes;
+    case TypeKind::Optional: return 0;
+    default: return SizeOf(PrimitiveOf(type)) + kBoxBytes;
+  }
+}
 
 void ReadPrimitive(Primitive primitive, void* target, const StreamValue& value) {
   if (value.kind != StreamValue::Kind::Primitive || value.primitive != primitive) {
@@ -44,7 +69,10 @@ bool MayStandFor(const TypeInfo& actual, const TypeInfo& declared) {
 
 }  // namespace
 
-GraphReader::GraphReader(ByteView bytes) : table_(bytes), workLeft_(bytes.size() * kWorkPerByte + kFreeWork) {}
+GraphReader::GraphReader(ByteView bytes)
+    : table_(bytes),
+      workLeft_(bytes.size() * kWorkPerByte + kFreeWork),
+      growthLeft_(std::min(kLargestStream - kDeclarationBytes, bytes.size() * kGrowthPerByte + kFreeGrowth)) {}
 
 std::shared_ptr<Object> GraphReader::ReadRoot(const TypeInfo& type) {
   return std::static_pointer_cast<Object>(ReadShared(type, table_.Root()));
@@ -52,6 +80,7 @@ std::shared_ptr<Object> GraphReader::ReadRoot(const TypeInfo& type) {
 
 void GraphReader::Read(const TypeInfo& type, void* target, const StreamValue& value) {
   Spend(1);
+  Grow(WrittenSize(type, value));
   Reach(++depth_);
   ReadByKind(type, target, value);
   --depth_;
@@ -80,6 +109,7 @@ void GraphReader::ReadString(std::string& target, const StreamValue& value) {
   const StreamRecord& record = table_.RecordOf(value);
   if (record.kind != StreamRecord::Kind::String) throw BadStream("a record stands in place of a text");
   Spend(record.text.size());
+  Grow(record.text.size());
   target = record.text;
 }
 
@@ -109,6 +139,7 @@ void GraphReader::ReadMap(const TypeInfo& type, void* map, const StreamValue& va
   if (!pairs) return;
   for (const StreamValue& item : ArrayItems(*pairs)) {
     const StreamRecord& pair = InstanceOf(item, kPairClass);
+    Grow(kRecordBytes);
     const std::shared_ptr<void> key = type.key().makeShared();
     Read(type.key(), key.get(), Member(pair, kPairKey));
     const size_t count = type.access.size(map);
@@ -126,9 +157,14 @@ std::shared_ptr<void> GraphReader::ReadShared(const TypeInfo& declared, const St
   if (isNew) {
     shared = MakeShared(declared, record);
     const int deepestElsewhere = std::exchange(deepest_, depth_);
+    shared.isBeingRead = true;
     Read(*shared.type, shared.value.get(), value);
+    shared.isBeingRead = false;  // the map's nodes stay where they are
     shared.height = deepest_ - depth_;
     deepest_ = deepestElsewhere;
+  } else if (shared.isBeingRead) {
+    // Shared ownership would never let go of a ring, and the game walks its records as a tree.
+    throw BadStream("a record holds itself");
   }
   if (!MayStandFor(*shared.type, declared)) throw BadStream("one record is used as two types");
   Reach(depth_ + shared.height);
@@ -185,6 +221,7 @@ const std::vector<const FieldInfo*>& GraphReader::FieldsFor(const StreamClass& d
   if (!isNew) return entry->second;
   for (const std::string_view name : declared.memberNames) {
     const FieldInfo* field = type.FindField(name);
+    if (!field && unknownMember_.empty()) unknownMember_ = type.name + "." + std::string(name);
     entry->second.push_back(field && IsSaved(*field) ? field : nullptr);
   }
   return entry->second;
@@ -193,6 +230,11 @@ const std::vector<const FieldInfo*>& GraphReader::FieldsFor(const StreamClass& d
 void GraphReader::Spend(size_t work) {
   if (work > workLeft_) throw BadStream("the stream unfolds into too much");
   workLeft_ -= work;
+}
+
+void GraphReader::Grow(size_t bytes) {
+  if (bytes > growthLeft_) throw BadStream("the stream would be too large to be written again");
+  growthLeft_ -= bytes;
 }
 
 void GraphReader::Reach(int depth) {

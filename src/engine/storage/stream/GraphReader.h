@@ -16,6 +16,8 @@ class GraphReader {
   explicit GraphReader(ByteView bytes);
 
   std::shared_ptr<Object> ReadRoot(const TypeInfo& type);
+  // "Class.member" for the first member that no field of its class takes; empty when there was none.
+  const std::string& UnknownMember() const { return unknownMember_; }
 
  private:
   // A record that Refs share.
@@ -23,6 +25,7 @@ class GraphReader {
     std::shared_ptr<void> value;
     const TypeInfo* type = nullptr;
     int height = 0;  // of the longest chain of values that hangs from it
+    bool isBeingRead = false;
   };
 
   void Read(const TypeInfo& type, void* target, const StreamValue& value);
@@ -41,12 +44,15 @@ class GraphReader {
   const std::vector<const FieldInfo*>& FieldsFor(const StreamClass& declared, const TypeInfo& type);
 
   void Spend(size_t work);
+  void Grow(size_t bytes);
   void Reach(int depth);
 
   RecordTable table_;
   std::unordered_map<const StreamRecord*, Shared> shared_;
   std::map<std::pair<const StreamClass*, const TypeInfo*>, std::vector<const FieldInfo*>> fields_;
   size_t workLeft_;
+  size_t growthLeft_;  // bytes that what is read may still take when it is written again
+  std::string unknownMember_;
   int depth_ = 0;
   int deepest_ = 0;
 };

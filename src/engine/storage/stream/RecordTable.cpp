@@ -56,7 +56,10 @@ class ByteCursor {
 class RecordParser {
  public:
   RecordParser(ByteView bytes, RecordTable& table)
-      : in_(bytes), table_(table), valueAllowance_(bytes.size() + kFreeNulls) {}
+      : in_(bytes),
+        table_(table),
+        valueAllowance_(bytes.size() + kFreeNulls),
+        runNullsLeft_(bytes.size() / kBytesPerRunNull + kFreeNulls) {}
 
   void Parse() {
     ReadHeader();
@@ -68,8 +71,10 @@ class RecordParser {
 
  private:
   static constexpr int kDeepestNesting = 64;
-  // Every value takes a byte or more, but for those in runs of nulls.
+  // Every value takes a byte or more, but for those in runs of nulls. A writer runs nulls together only to pad a list's
+  // array, which at most doubles it, so there are never many of them beside the bytes of the items.
   static constexpr size_t kFreeNulls = 1 << 16;
+  static constexpr size_t kBytesPerRunNull = 4;
 
   static StreamValue ValueOf(int32_t id) { return {StreamValue::Kind::Record, Primitive::None, id}; }
 
@@ -176,6 +181,7 @@ class RecordParser {
       throw BadStream("an array that is not a plain row");
     }
     const size_t count = in_.TakeCount();
+    if (count > in_.Remaining() + runNullsLeft_) throw BadStream("more values are announced than the stream can hold");
     const Primitive primitive = type == RecordType::Array            ? ReadTypeDetails(in_.Take<BinaryType>())
                                 : type == RecordType::PrimitiveArray ? ReadPrimitiveType()
                                                                      : Primitive::None;
@@ -189,7 +195,10 @@ class RecordParser {
     while (slot < end) {
       const RecordType type = NextType();
       if (type == RecordType::ShortNullRun || type == RecordType::NullRun) {
-        slot += type == RecordType::NullRun ? in_.TakeCount() : in_.Take<uint8_t>();
+        const size_t count = type == RecordType::NullRun ? in_.TakeCount() : in_.Take<uint8_t>();
+        if (count > runNullsLeft_) throw BadStream("more nulls are run together than the stream can hold");
+        runNullsLeft_ -= count;
+        slot += count;
       } else {
         const StreamValue value = ReadValue(type, depth);
         table_.values_[slot++] = value;
@@ -213,11 +222,13 @@ class RecordParser {
   ByteCursor in_;
   RecordTable& table_;
   size_t valueAllowance_;
+  size_t runNullsLeft_;
   std::set<int32_t> libraries_;
   std::vector<int32_t> references_;
 };
 
 RecordTable::RecordTable(ByteView bytes) {
+  if (bytes.size() > kLargestStream) throw BadStream("the stream is longer than any save");
   constexpr size_t kUsualBytesPerRecord = 12;
   constexpr size_t kUsualBytesPerValue = 6;
   records_.reserve(bytes.size() / kUsualBytesPerRecord);
