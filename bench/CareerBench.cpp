@@ -79,7 +79,9 @@ void FirstSeasons(benchmark::State& state, Manager::Style style) {
   for (const auto& [name, sum] : sums) state.counters[name] = sum / seed;
 }
 BENCHMARK_CAPTURE(FirstSeasons, OnlyPlays, Manager::Style::OnlyPlays)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstSeasons, RunsTheClub, Manager::Style::RunsTheClub)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSeasons, RunsTheClub, Manager::Style::RunsTheClub)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over ten
 // seasons, over the seeds. A later league should be no easier than the one before it.
