@@ -272,8 +272,9 @@ TEST(CrowdTest, ASignedRecruitWalksOnAsAPlayerUnderAPlayersMarker) {
 class GymVisit {
  public:
   GymVisit() : gym(FindHouse("hGym")), person(Crowd().Walkers().at(0)->people) {
-    PeopleManager::OnPeopleRemove.AddListener(&Crowd(), [this](Handle<Node> node) {
-      if (node->GetComponent<PeopleEntityControl>()->people == person) wentInAt = node->WorldPosition();
+    // The listener outlives the visit.
+    PeopleManager::OnPeopleRemove.AddListener(&Crowd(), [person = person, at = wentInAt](Handle<Node> node) {
+      if (node->GetComponent<PeopleEntityControl>()->people == person) *at = node->WorldPosition();
     });
     person->destinationID = gym->uid;
     person->ignoreBlockByCapacity = true;
@@ -282,12 +283,12 @@ class GymVisit {
 
   bool IsIn() const { return std::ranges::find(gym->peopleInHouse, person->uid) != gym->peopleInHouse.end(); }
   float FromDoor() const {
-    return glm::distance(wentInAt, FieldManager::Instance->GetHousePosition(gym->uid) + PeopleManager::kDoorOffset);
+    return glm::distance(*wentInAt, FieldManager::Instance->GetHousePosition(gym->uid) + PeopleManager::kDoorOffset);
   }
 
   Ref<HouseVal> gym;
   Ref<People> person;
-  Vec3 wentInAt{0};
+  std::shared_ptr<Vec3> wentInAt = std::make_shared<Vec3>(0);
 };
 
 TEST(CrowdTest, AVisitorFollowsAHouseThatMovedOnceAndGoesInWhereItStopped) {
