@@ -100,7 +100,7 @@ void WinsByLeague(benchmark::State& state) {
   }
   for (const auto& [stage, games] : byStage) {
     state.counters["won" + std::to_string(stage)] = games.first / games.second;
-    state.counters["seasons" + std::to_string(stage)] = games.second / seed;
+    state.counters["games" + std::to_string(stage)] = games.second / seed;
   }
 }
 BENCHMARK(WinsByLeague)->Iterations(20)->Unit(benchmark::kMillisecond);
