@@ -56,6 +56,56 @@ void TenSeasons(benchmark::State& state, Manager::Style style) {
 BENCHMARK_CAPTURE(TenSeasons, OnlyPlays, Manager::Style::OnlyPlays)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TenSeasons, RunsTheClub, Manager::Style::RunsTheClub)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// For tuning the first hour: over twenty seeds, the share of the first and second seasons' games won, the share of
+// careers promoted within two seasons, and the coins on the fifth day and after each of those seasons.
+void FirstSeasons(benchmark::State& state, Manager::Style style) {
+  constexpr int kDayOfCount = 5;
+  std::map<std::string, double> sums;
+  int seed = 0;
+  for (auto _ : state) {
+    StartUnsavedCareer(++seed);
+    Manager manager(style);
+    int days = 0;
+    manager.afterDay = [&] {
+      if (++days == kDayOfCount) sums["coinsDay5"] += UserData::Instance->coin.Value();
+    };
+    for (const char* season : {"1", "2"}) {
+      const int played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
+      manager.PlaySeason();
+      sums[std::string("won") + season] += 1.0 * (MyTeam().totalWinCount - won) / (MyTeam().totalPlayCount - played);
+      sums[std::string("coins") + season] += UserData::Instance->coin.Value();
+    }
+    sums["promoted"] += CurrentLeague().stageNum > 0;
+  }
+  for (const auto& [name, sum] : sums) state.counters[name] = sum / seed;
+}
+BENCHMARK_CAPTURE(FirstSeasons, OnlyPlays, Manager::Style::OnlyPlays)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSeasons, RunsTheClub, Manager::Style::RunsTheClub)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over ten
+// seasons, over the seeds. A later league should be no easier than the one before it.
+void WinsByLeague(benchmark::State& state) {
+  std::map<int, std::pair<double, double>> byStage;  // Won and played.
+  int seed = 0;
+  for (auto _ : state) {
+    StartUnsavedCareer(++seed);
+    Manager manager(Manager::Style::RunsTheClub);
+    for (int season = 0; season < kSeasons; ++season) {
+      const int stage = CurrentLeague().stageNum, played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
+      manager.PlaySeason();
+      byStage[stage].first += MyTeam().totalWinCount - won;
+      byStage[stage].second += MyTeam().totalPlayCount - played;
+    }
+  }
+  for (const auto& [stage, games] : byStage) {
+    state.counters["won" + std::to_string(stage)] = games.first / games.second;
+    state.counters["games" + std::to_string(stage)] = games.second / seed;
+  }
+}
+BENCHMARK(WinsByLeague)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 const Ref<FileData>& TenSeasonCareer() {
   static const Ref<FileData> envelope = [] {
     StartUnsavedCareer(1);

@@ -1,3 +1,4 @@
+#include "engine/base/Format.h"
 #include "engine/scene/Frame.h"
 #include "engine/text/Label.h"
 #include "match/broadcast/BroadcastManager.h"
@@ -223,6 +224,21 @@ TEST_F(MatchScreensTest, TheRatingJudgesOneMatchAlone) {
   Reopen<MenuMatchResultRating>();
   SettleNextGame(0, 2);
   EXPECT_EQ(Reopen<MenuMatchResultRating>()->resultText->Text(), "The fans are very disappointed.");
+}
+
+// The figures are drawn once: what the match end booked is what both pages show, however often they open.
+TEST_F(MatchScreensTest, ThePagesShowTheFansThatWereBooked) {
+  const int before = Saved().Fan();
+  SettleNextGame(4, 3);
+  const int booked = Saved().Fan() - before;
+  for (int opening = 0; opening < 2; ++opening) {
+    const auto team = Reopen<MenuMatchResultTeam>();
+    const auto rating = Reopen<MenuMatchResultRating>();
+    EXPECT_EQ(team->likeText->Text(), FormatNumber(rating->totalLike, "n0"));
+    EXPECT_EQ(team->dislikeText->Text(), FormatNumber(rating->totalDislike, "n0"));
+    EXPECT_EQ(rating->totalLike - rating->totalDislike, booked);
+    EXPECT_THAT(team->sumLikeText->PlainText(), HasSubstr(Format("{0:+#;-#;0}", booked)));
+  }
 }
 
 TEST_F(MatchScreensTest, TheWinSceneCastsNoMorePlayersThanTheClubHas) {

@@ -43,6 +43,7 @@ void PlayState::InitState(const GameWithTeamCond& gameCond, GameType type, bool 
   scoreboardHomeTeam.clear();
   playRecord.clear();
   playerRecord.clear();
+  fanCounts.clear();
   inning.SetValue(0);
   inningTopBottom.SetValue(kTop);
   groundData = MakeRef<Ground>(*homeTeam, awayTeam, 0);
@@ -117,12 +118,25 @@ int PlayState::TeamLikeCount() const { return SumOverStarters(*this, &PlayState:
 
 int PlayState::TeamDislikeCount() const { return SumOverStarters(*this, &PlayState::PlayerDislikeCount); }
 
-int PlayState::PlayerLikeCount(int) const { return myTeamIsNotEnoughPlayerLose ? 0 : DrawFans(CheckRelativeScore()); }
+int PlayState::PlayerLikeCount(int uid) const { return FansOf(uid).likes; }
 
-int PlayState::PlayerDislikeCount(int) const {
+int PlayState::PlayerDislikeCount(int uid) const { return FansOf(uid).dislikes; }
+
+const PlayState::FanCount& PlayState::FansOf(int uid) const {
   constexpr int kFewestForForfeit = 10, kMostForForfeit = 39;
-  if (myTeamIsNotEnoughPlayerLose) return Random::Range(kFewestForForfeit, kMostForForfeit + 1);
-  return DrawFans(-CheckRelativeScore());
+  const int lead = CheckRelativeScore();
+  if (lead != fansDrawnForLead || myTeamIsNotEnoughPlayerLose != fansDrawnForForfeit) fanCounts.clear();
+  fansDrawnForLead = lead;
+  fansDrawnForForfeit = myTeamIsNotEnoughPlayerLose;
+  if (const FanCount* drawn = fanCounts.Find(uid)) return *drawn;
+  FanCount fans;
+  if (myTeamIsNotEnoughPlayerLose) {
+    fans.dislikes = Random::Range(kFewestForForfeit, kMostForForfeit + 1);
+  } else {
+    fans.likes = DrawFans(lead);
+    fans.dislikes = DrawFans(-lead);
+  }
+  return fanCounts.Set(uid, fans);
 }
 
 EffectOption PlayState::GetPlayerStatup(int uid) const {

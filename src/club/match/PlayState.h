@@ -94,7 +94,8 @@ class PlayState : public ModelStable<PlayState> {
   void AddOutCount(int num);
   void AddOutCount() { AddOutCount(outCount.Value() + 1); }
 
-  // Fans won and lost. Every call draws anew.
+  // Fans won and lost. Each starter's figures are drawn once, when first asked for, and kept for the match, so
+  // what the match end books is what the result pages show. A change of the score draws them anew.
   int TeamLikeCount() const;
   int TeamDislikeCount() const;
   int PlayerLikeCount(int uid) const;
@@ -131,6 +132,17 @@ class PlayState : public ModelStable<PlayState> {
   // The strike zone, in canvas units from the canvas's centre.
   Vec2 szLT{0}, szRB{0}, szCenter{0};
   OrderedMap<int, Ref<PlayerRecord>> playerRecord;  // Of the user's players, by uid.
+
+ private:
+  struct FanCount {
+    int likes = 0, dislikes = 0;
+  };
+  const FanCount& FansOf(int uid) const;
+
+  // The drawn figures by uid, and the lead and forfeit that they were drawn for.
+  mutable OrderedMap<int, FanCount> fanCounts;
+  mutable int fansDrawnForLead = 0;
+  mutable bool fansDrawnForForfeit = false;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -40,10 +40,10 @@ void PeopleEntityControl::SendEvent(const std::string& event) { fsm->SendEvent(e
 
 void PeopleEntityControl::SetActionTime(float seconds) { fsm->SetVariable("actionTime", seconds); }
 
-void PeopleEntityControl::OnUpdate(float deltaTime, float, float, float) {
+void PeopleEntityControl::OnUpdate(float, float smoothDeltaTime, float, float) {
   const Vec3 position = GetNode()->WorldPosition();
   Splash(position);
-  MeasureSpeed(deltaTime);
+  MeasureSpeed(smoothDeltaTime);
   anim->SetFloat(heightHash, position.y);
 }
 

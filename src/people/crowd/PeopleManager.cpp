@@ -411,13 +411,14 @@ std::string PeopleManager::PickIdleEvent() {
   return IntExtension::ToCoinFlipping(kWaitChance) ? "WAIT" : "SELECT_DEST";
 }
 
+// A house that was moved while its visitor was under way is walked to once more. A walker that stopped short of a
+// door it could not reach goes in from where it stands.
 void PeopleManager::SelectDestinationAction(Handle<PeopleEntityControl> people) {
-  constexpr float kAtTheDoor = 2;
+  constexpr float kSameDoor = 2;
   const int destination = people->people->destinationID;
   if (destination <= 0) return people->SendEvent(PickIdleEvent());
-  const bool hasMoved =
-      Field::Instance->GetHouseVal(destination) &&
-      glm::distance(GetDestPos(people->people, destination), people->GetNode()->WorldPosition()) > kAtTheDoor;
+  const bool hasMoved = Field::Instance->GetHouseVal(destination) &&
+                        glm::distance(GetDestPos(people->people, destination), people->WalkTarget()) > kSameDoor;
   people->SendEvent(hasMoved ? "DEST_HAS_MOVED" : "DEST_ACTION");
 }
 

@@ -5,8 +5,8 @@
 
 namespace VellPackage::Tycoon::Adoptor {
 
-void StreetPeopleControl::OnUpdate(float deltaTime, float, float, float) {
-  MeasureSpeed(deltaTime);
+void StreetPeopleControl::OnUpdate(float, float smoothDeltaTime, float, float) {
+  MeasureSpeed(smoothDeltaTime);
   if (HasArrived()) Utility::DespawnToPool(PeopleManager::kPool, GetNode(), true);
 }
 

@@ -23,17 +23,16 @@ void WalkingFigure::Place(Vec3 position) {
 void WalkingFigure::WalkTo(Vec3 position) {
   agent->SetEnabled(true);
   agent->SetDestination(position);
+  walkTarget = position;
   moveStartTime = Time::Now();
   oldPos = GetNode()->WorldPosition();
 }
 
-void WalkingFigure::MeasureSpeed(float deltaTime) {
-  constexpr float kFrame = 1 / 60.f, kSmoothing = 0.25f, kRest = 0.0001f;
+void WalkingFigure::MeasureSpeed(float smoothDeltaTime) {
+  constexpr float kSmoothing = 0.25f, kRest = 0.0001f;
   const Vec3 position = GetNode()->WorldPosition();
   const float moved = glm::distance(position, std::exchange(oldPos, position));
-  if (deltaTime <= 0) return;
-  // Scaled to a full-rate frame, so that legs do not race on a slow machine.
-  speed += kSmoothing * (moved * (kFrame / deltaTime) * kFrame - speed);
+  speed += kSmoothing * (moved * smoothDeltaTime - speed);
   if (speed < kRest) speed = 0;
   anim->SetFloat(speedHash, speedScale * speed);
 }

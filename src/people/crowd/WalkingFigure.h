@@ -16,6 +16,8 @@ class WalkingFigure : public UpdatableBehaviour {
 
   // A jump, which counts as no step.
   void Place(Vec3 position);
+  // Where the last move order sent it.
+  Vec3 WalkTarget() const { return walkTarget; }
 
   Handle<NavAgent> agent;
   Handle<Animator> anim;
@@ -28,8 +30,8 @@ class WalkingFigure : public UpdatableBehaviour {
   void DoOnDisable() override;
 
   void WalkTo(Vec3 position);
-  // Once a frame.
-  void MeasureSpeed(float deltaTime);
+  // Once a frame, with the engine's smoothed frame time.
+  void MeasureSpeed(float smoothDeltaTime);
   // Also true where a path that cannot be completed ends.
   bool HasArrived() const;
 
@@ -39,9 +41,11 @@ class WalkingFigure : public UpdatableBehaviour {
   static constexpr std::string_view speedHash = "Speed";
 
  private:
-  // Smoothed, and exactly 0 at rest: the distance of a sixtieth of a second, times that time.
+  // Smoothed, and exactly 0 at rest: the frame's distance times the frame's time, a measure of pace rather than
+  // units a second.
   float speed = 0;
   float moveStartTime = 0;
+  Vec3 walkTarget{0};
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor

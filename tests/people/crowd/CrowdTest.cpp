@@ -11,11 +11,13 @@
 #include "engine/scene/Time.h"
 #include "people/TycoonStateAD.h"
 #include "people/actions/FieldActionPointManager.h"
+#include "people/crowd/StreetPeopleControl.h"
 #include "screens/crowd/FollowSlots.h"
 #include "screens/crowd/UIPlayerMoveToPosition.h"
 #include "tests/drive/Crowd.h"
 #include "tests/drive/FlowProbe.h"
 #include "tests/support/TestGame.h"
+#include "tests/support/TestNodes.h"
 #include "town/PrefTycoon.h"
 #include "town/clock/TimeTickControl.h"
 #include "town/view/FieldManager.h"
@@ -87,17 +89,37 @@ class Watchman {
       now[walker->people->uid] = sighting;
     }
     seen_ = std::move(now);
+    LookAtTheStreet(kLongestStand);
   }
 
   // When a house was last put somewhere.
   float changed = 0;
+  int streetSightings = 0;
 
  private:
   struct Sighting {
     Vec3 at;
     float moved, clear;
   };
+
+  // A passer-by on the pavement goes once it stands at its end.
+  void LookAtTheStreet(float longestStand) {
+    std::map<const Node*, Sighting> now;
+    for (const Handle<StreetPeopleControl> walker : Scenes::FindComponents<StreetPeopleControl>()) {
+      const Vec3 at = walker->GetNode()->WorldPosition();
+      const auto last = street_.find(walker->GetNode());
+      Sighting sighting = last == street_.end() ? Sighting{at, Time::Now(), Time::Now()} : last->second;
+      if (at != sighting.at) sighting.moved = Time::Now();
+      sighting.at = at;
+      ASSERT_LT(Time::Now() - sighting.moved, longestStand) << "stuck on the street at " << at.x << ", " << at.z;
+      now[walker->GetNode()] = sighting;
+      ++streetSightings;
+    }
+    street_ = std::move(now);
+  }
+
   std::map<int, Sighting> seen_;
+  std::map<const Node*, Sighting> street_;
 };
 
 // In turn: pulls a house down, moves another into the gap, and builds where that one stood.
@@ -141,6 +163,7 @@ TEST_P(CrowdWeekTest, NobodyWalksThroughAHouseOrGetsStuck) {
     watchman.changed = Time::Now();
   }
   EXPECT_GT(visits, 200);
+  EXPECT_GT(watchman.streetSightings, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, CrowdWeekTest, testing::Values(60, 20));
@@ -243,6 +266,54 @@ TEST(CrowdTest, ASignedRecruitWalksOnAsAPlayerUnderAPlayersMarker) {
   EXPECT_TRUE(Scenes::FindComponents<UIRecruitFollowSlot>().empty());
   EXPECT_EQ(Scenes::FindComponents<UIPlayerFollowSlot>().size(), playerMarkers + 1);
   ExpectEveryoneInOnePlace(Field::Instance->peopleInField);
+}
+
+// Sends someone who is out in the town off to the gym, and tells where the walker stood when the player went in.
+class GymVisit {
+ public:
+  GymVisit() : gym(FindHouse("hGym")), person(Crowd().Walkers().at(0)->people) {
+    // The listener outlives the visit.
+    PeopleManager::OnPeopleRemove.AddListener(&Crowd(), [person = person, at = wentInAt](Handle<Node> node) {
+      if (node->GetComponent<PeopleEntityControl>()->people == person) *at = node->WorldPosition();
+    });
+    person->destinationID = gym->uid;
+    person->ignoreBlockByCapacity = true;
+    Crowd().FindWalker(person->uid)->fsm->GoToState("setOff");
+  }
+
+  bool IsIn() const { return std::ranges::find(gym->peopleInHouse, person->uid) != gym->peopleInHouse.end(); }
+  float FromDoor() const {
+    return glm::distance(*wentInAt, FieldManager::Instance->GetHousePosition(gym->uid) + PeopleManager::kDoorOffset);
+  }
+
+  Ref<HouseVal> gym;
+  Ref<People> person;
+  std::shared_ptr<Vec3> wentInAt = std::make_shared<Vec3>(0);
+};
+
+TEST(CrowdTest, AVisitorFollowsAHouseThatMovedOnceAndGoesInWhereItStopped) {
+  StartCareer("house hGym01 1 0\nvisitors 2");
+  EnterQuietTown();
+  {
+    GymVisit visit;
+    RunSeconds(0.2f);
+    ASSERT_TRUE(FieldManager::Instance->MoveHouse(visit.gym, {-1, 0}));
+    ASSERT_TRUE(RunUntil([&] { return visit.IsIn(); }, 30));
+    EXPECT_LT(visit.FromDoor(), 1);
+  }
+  // Walls all round the door: the walker stops outside them.
+  const Vec3 door = FieldManager::Instance->GetHousePosition(FindHouse("hGym")->uid) + PeopleManager::kDoorOffset;
+  const Handle<Node> walls = test::Spawn(
+      "children: [{position: [0, 1, 2.5], BoxCollider: {size: [5.4, 2, 0.4]}}, "
+      "{position: [0, 1, -2.5], BoxCollider: {size: [5.4, 2, 0.4]}}, "
+      "{position: [2.5, 1, 0], BoxCollider: {size: [0.4, 2, 5.4]}}, "
+      "{position: [-2.5, 1, 0], BoxCollider: {size: [0.4, 2, 5.4]}}]");
+  walls->SetParent(FieldManager::Instance->houseAnchor, false);
+  walls->SetWorldPosition({door.x, 0, door.z});
+  RunSeconds(1);
+  GymVisit visit;
+  ASSERT_TRUE(RunUntil([&] { return visit.IsIn(); }, 30));
+  EXPECT_GT(visit.FromDoor(), 2.5f);
 }
 
 class PoolTest : public testing::Test {
