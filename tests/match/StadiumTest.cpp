@@ -1,11 +1,15 @@
 #include <map>
 
+#include "club/roster/TeamVal.h"
+#include "club/tables/Team.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/base/Random.h"
 #include "engine/fsm/StateMachine.h"
+#include "engine/paint/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
+#include "engine/text/Label3D.h"
 #include "match/broadcast/BroadcastManager.h"
 #include "match/broadcast/BroadcastSlots.h"
 #include "match/broadcast/StadiumCues.h"
@@ -16,7 +20,9 @@
 #include "match/stadium/PlayerEntityControl.h"
 #include "screens/atbat/AtBatOverlays.h"
 #include "screens/atbat/AtBatPanels.h"
+#include "screens/atbat/StadiumScoreboard.h"
 #include "screens/broadcast/MenuMatchBroadcast.h"
+#include "screens/comparison/ClubLabels.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/drive/Ballplayer.h"
 
@@ -412,6 +418,40 @@ TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
     }
   }
   EXPECT_GT(lines, 30);
+}
+
+// The scoreboard over centre field keeps up with the score, and in extra innings shows the last seven.
+TEST_F(StadiumTest, TheScoreboardShowsTheLineScore) {
+  const auto board = Scenes::FindComponent<StadiumScoreboard>();
+  ASSERT_TRUE(board);
+  const auto texts = [](const std::vector<Handle<Label3D>>& labels) {
+    std::vector<std::string> shown;
+    for (const auto label : labels) shown.push_back(label->Text());
+    return shown;
+  };
+  using Row = std::vector<std::string>;
+  Match().scoreboardAwayTeam = {2};
+  Match().scoreboardHomeTeam = {};
+  Match().onChangeScore.Raise();
+  EXPECT_EQ(texts(board->innings), (Row{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(texts(board->awayRuns), (Row{"2", "", "", "", "", "", ""}));
+  EXPECT_EQ(texts(board->homeRuns), Row(7, ""));
+  EXPECT_EQ(board->awayTotal->Text(), "2");
+  EXPECT_EQ(board->homeTotal->Text(), "0");
+
+  Match().scoreboardAwayTeam = {1, 0, 2, 0, 0, 0, 0, 0, 3};
+  Match().scoreboardHomeTeam = {0, 0, 0, 4, 0, 0, 0, 0};
+  Match().onChangeScore.Raise();
+  EXPECT_EQ(texts(board->innings), (Row{"3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(texts(board->awayRuns), (Row{"2", "0", "0", "0", "0", "0", "3"}));
+  EXPECT_EQ(texts(board->homeRuns), (Row{"0", "4", "0", "0", "0", "0", ""}));
+  EXPECT_EQ(board->awayTotal->Text(), "6");
+  EXPECT_EQ(board->homeTotal->Text(), "4");
+  for (const auto& [club, mark, name] : {std::tuple{Match().awayTeam, board->awayMark, board->awayName},
+                                         std::tuple{Match().homeTeam, board->homeMark, board->homeName}}) {
+    EXPECT_EQ(mark->sprite, Team::dict.at(club->id)->teamLogo);
+    EXPECT_EQ(name->Text(), ClubShortName(club->id));
+  }
 }
 
 TEST_F(StadiumTest, ASecondCallKeepsTheBannerUp) {

@@ -2,6 +2,7 @@
 #include "match/broadcast/StadiumCues.h"
 #include "screens/atbat/AtBatOverlays.h"
 #include "screens/atbat/AtBatPanels.h"
+#include "screens/atbat/StadiumScoreboard.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -16,6 +17,7 @@ void RegisterAtBatScreens() {
   Register<MenuUIStrikeZone>();
   Register<MenuStrikeZone>();
   Register<MenuGameMessage>();
+  Register<StadiumScoreboard>();
   StadiumCues::OnBallPointer.AddListener(&MenuStrikeZone::ShowPointer);
   StadiumCues::OnBanner.AddListener(&MenuGameMessage::Announce);
 }
