@@ -1,5 +1,7 @@
 #include "tests/drive/LessonCheck.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/base/Fault.h"
@@ -32,6 +34,14 @@ Handle<TutorialMenu> StepOf(const Node& node) {
   return nullptr;
 }
 
+// What a step's words speak of, beside what it points at, by the names of its nodes: the player must see it to follow.
+const std::map<std::string, std::vector<std::string>> kSpokenOf = {
+    {"giftSelectGift", {"notOnSale", "putOnStand"}},
+    {"giftPut", {"notOnSale"}},
+    {"matchWatch", {"scoreboard"}},
+    {"matchChance", {"scoreboard"}},
+};
+
 struct Lesson {
   Handle<TutorialMenu> step;
   Rect speech;
@@ -41,6 +51,7 @@ struct Lesson {
 struct Screen {
   std::vector<Lesson> lessons;
   std::vector<std::pair<std::string, Rect>> counters;
+  std::vector<std::pair<std::string, Rect>> others;  // whatever is visible outside the lessons
 };
 
 Screen Survey() {
@@ -51,6 +62,7 @@ Screen Survey() {
     const Handle<TutorialMenu> step = StepOf(*widget.node);
     if (!step) {
       if (name == "calendar" || name == "wallet") screen.counters.push_back({name, widget.screenRect});
+      screen.others.push_back({name, widget.screenRect});
     } else if (name == "speech") {
       screen.lessons.push_back({step, widget.screenRect, {}});
     } else if (name == "spot" || name == "finger") {
@@ -85,6 +97,15 @@ void CheckLessonPanels() {
     }
     for (const auto& [counter, rect] : screen.counters) {
       if (Overlap(lesson.speech, rect)) tell(lesson, "covers the " + counter);
+    }
+    const auto spoken = kSpokenOf.find(lesson.step->GetNode()->Name());
+    if (spoken == kSpokenOf.end()) continue;
+    for (const auto& [name, rect] : screen.others) {
+      if (std::ranges::count(spoken->second, name) == 0) continue;
+      if (Overlap(lesson.speech, rect)) tell(lesson, "covers the " + name + " that its words speak of");
+      for (const auto& [pointer, pointerRect] : lesson.pointers) {
+        if (pointer == "finger" && Overlap(pointerRect, rect)) tell(lesson, "lays its finger over the " + name);
+      }
     }
   }
 }

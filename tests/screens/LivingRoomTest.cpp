@@ -11,6 +11,7 @@
 #include "tests/drive/Crowd.h"
 #include "tests/support/TestGame.h"
 #include "town/camera/FieldCamControl.h"
+#include "town/interior/Interior.h"
 #include "town/interior/InteriorItem.h"
 #include "town/interior/InteriorManager.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -107,6 +108,50 @@ TEST_F(LivingRoomTest, TheCameraIsFreedAfterALostDragAndAfterTheClosingTap) {
   EXPECT_TRUE(FieldCamControl::isEnable);
   Play("tap previewCancel");
   EXPECT_TRUE(FieldCamControl::isEnable);
+}
+
+// Each seat of the sofa holds one figure, however a second walker comes to it.
+TEST(SofaTest, ASeatHoldsOneFigure) {
+  test::BootGame("start");
+  Play("career\ncondition 1000\nenter-town\nvisit-with-club hLiving");
+  PeopleManager& crowd = *PeopleManager::Instance;
+  const auto& pieces = MenuLivingRoom::Room()->itemData;
+  const auto sofa = *std::ranges::find(pieces, "sofa1", [](const auto& piece) { return piece->interiorId; });
+  const Handle<FieldActionPoint> seat =
+      MenuLivingRoom::GetInteriorItemTrans(sofa)->GetComponentInChildren<FieldActionPoint>();
+  seat->actionTime = 100;
+  const auto walkersOnSeat = [&] {
+    return std::ranges::count_if(crowd.Walkers(), [&](Handle<PeopleEntityControl> walker) {
+      return walker->people->isInAction && walker->people->destinationID == seat->uid;
+    });
+  };
+  const struct {
+    const char* how;
+    bool markLost;
+  } cases[] = {
+      {"placed there as the room opens", false},
+      {"after the seat's mark was lost under its sitter", true},
+  };
+  for (const auto& [how, markLost] : cases) {
+    SCOPED_TRACE(how);
+    ASSERT_TRUE(test::RunUntil([&] { return walkersOnSeat() == 1; }, 60));
+    const auto walkers = crowd.Walkers();
+    const Handle<PeopleEntityControl> sitter = *std::ranges::find_if(
+        walkers, [&](auto walker) { return walker->people->isInAction && walker->people->destinationID == seat->uid; });
+    const Handle<PeopleEntityControl> other =
+        *std::ranges::find_if(walkers, [&](auto walker) { return walker != sitter && !walker->people->isInAction; });
+    if (markLost) seat->Release();
+    other->people->destinationID = seat->uid;
+    if (markLost) seat->MarkOwned(other->people->uid);
+    crowd.PeopleToDestAction(other);
+    EXPECT_EQ(walkersOnSeat(), 1);
+    // The sitter frees the seat as they get up, unless it has been kept for the other meanwhile.
+    sitter->SendEvent("ACTION_END");
+    EXPECT_EQ(walkersOnSeat(), 0);
+    EXPECT_EQ(seat->isOwned, markLost);
+    EXPECT_EQ(seat->ownedPeople, markLost ? other->people->uid : 0);
+    seat->Release();
+  }
 }
 
 }  // namespace

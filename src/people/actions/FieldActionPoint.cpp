@@ -31,7 +31,8 @@ void FieldActionPoint::StartAction(Handle<PeopleEntityControl> people) {
 }
 
 void FieldActionPoint::EndAction(Handle<PeopleEntityControl> people) {
-  Release();
+  // A point handed on to another person in the meantime stays theirs.
+  if (!isOwned || ownedPeople == people->people->uid) Release();
   for (const auto action : GetNode()->GetComponents<IFieldActionPoint>()) action->EndAction(people);
 }
 

@@ -1,5 +1,7 @@
 #include "people/crowd/PeopleManagerHouse.h"
 
+#include <algorithm>
+
 #include "core/utility/Utility.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -87,6 +89,14 @@ bool PeopleManagerHouse::NeedsRestElsewhere(const People& person) const {
   return IsTired(person) && !openHouse->Const()->HasEffect(EffectType::RecoveryCnd);
 }
 
+bool PeopleManagerHouse::IsTakenByAnother(const PeopleEntityControl& walker) const {
+  const Ref<People>& person = walker.people;
+  return std::ranges::any_of(Walkers(), [&person](Handle<PeopleEntityControl> other) {
+    return other->people != person && other->people->isInAction &&
+           other->people->destinationID == person->destinationID;
+  });
+}
+
 // The rest of the town.
 
 void PeopleManagerHouse::OnUpdate(float, float, float currentTime, float) {
@@ -164,8 +174,10 @@ void PeopleManagerHouse::SelectDestinationAction(Handle<PeopleEntityControl> peo
 
 void PeopleManagerHouse::PeopleToDestAction(Handle<PeopleEntityControl> people) {
   if (people->people->destinationID <= 0) return;
+  // A walker placed at the start comes here unasked, and a seat's mark can be lost under its sitter: one figure a seat.
+  if (CheckDestinationIsBlocked(people->people, people->people->destinationID) || IsTakenByAnother(*people))
+    return people->SendEvent("ACTION_END");
   const Handle<FieldActionPoint> point = FindPoint(people->people->destinationID);
-  if (!point) return people->SendEvent("ACTION_END");
   point->StartAction(people);
   people->people->isInAction = true;
   StandAt(*people, point->AlignPoint());
@@ -174,7 +186,9 @@ void PeopleManagerHouse::PeopleToDestAction(Handle<PeopleEntityControl> people) 
 
 void PeopleManagerHouse::PeopleEndAction(Handle<PeopleEntityControl> people, bool waitForNextAction) {
   People& person = *people->people;
-  if (const Handle<FieldActionPoint> point = FindPoint(person.destinationID)) {
+  // One who never sat down there has nothing to end, and must not free the seat of the one who did.
+  const Handle<FieldActionPoint> point = person.isInAction ? FindPoint(person.destinationID) : nullptr;
+  if (point) {
     SharedControlAD& rules = *SharedControlAD::Instance;
     const Ref<Character> player = person.IsClubPlayer() ? rules.GetCharacer(person.charUID) : nullptr;
     if (player && point->consumeCond > 0) rules.ConsumeCondition(player, point->consumeCond);

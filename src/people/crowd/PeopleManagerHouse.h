@@ -43,6 +43,8 @@ class PeopleManagerHouse : public PeopleManager {
   bool StaysForTheNight(const People& person) const;
   // Tired, in a house that gives no rest.
   bool NeedsRestElsewhere(const People& person) const;
+  // Someone else performs at the walker's point.
+  bool IsTakenByAnother(const PeopleEntityControl& walker) const;
   void SimulateLeaving(HouseVal& house);
   void SimulateEntering(HouseVal& house);
 
