@@ -275,20 +275,36 @@ TEST_F(StadiumTest, AFoulEndsThePlayOnceAndPutsTheRunnersBack) {
   EXPECT_EQ(Field().runPlayers.at(1)->baseNumber, 4);
 }
 
-// The fielder sent to the landing point watches the ball on the way, and every bounce calls a hit.
+// The fielder sent to the landing point watches the ball on the way, turned no more than one frame's turn towards
+// where he runs, and every bounce calls a hit.
 TEST_F(StadiumTest, TheCatcherWatchesTheBallAndEveryBounceCallsAHit) {
+  constexpr float kFrame = 1 / 60.f;
   StepIn(true);
   Bat({0, 0}, 0);
   player.RunUntilState("atBatInPlay");
   const auto& fielders = Field().defPlayers;
   const auto catcher =
       Field().catchPlayerNumber < std::ssize(fielders) ? fielders[Field().catchPlayerNumber] : Field().pPlayer;
+  const float turn = glm::radians(catcher->angleSpeed * kFrame), leastCosine = std::cos(turn + 0.03f);
+  const auto across = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  const auto flat = [](Vec3 v) { return glm::normalize(Vec2(v.x, v.z)); };
+  int apart = 0;
   for (int frame = 0; frame < 20 && catcher->moveType == PlayerEntityControl::Move::ToLanding; ++frame) {
-    test::RunSeconds(1 / 60.f);
-    const Vec3 toBall = Field().ballObj->WorldPosition() - catcher->GetNode()->WorldPosition();
-    const Vec3 facing = catcher->GetNode()->Forward();
-    EXPECT_GT(glm::dot(glm::normalize(Vec2(toBall.x, toBall.z)), glm::normalize(Vec2(facing.x, facing.z))), 0.99f);
+    test::RunSeconds(kFrame);
+    const Vec3 here = catcher->GetNode()->WorldPosition();
+    const Vec2 toBall = flat(Field().ballObj->WorldPosition() - here), faced = flat(catcher->GetNode()->Forward());
+    const Vec2 toLanding = flat(catcher->target->WorldPosition() - here);
+    EXPECT_GT(glm::dot(toBall, faced), leastCosine);
+    // Whatever turn there is away from the ball is towards the landing point, and a whole one where they lie apart.
+    if (std::abs(across(toBall, faced)) > 1e-4f) {
+      EXPECT_GT(across(toBall, faced) * across(toBall, toLanding), 0);
+    }
+    if (glm::dot(toBall, toLanding) < std::cos(2 * turn)) {
+      ++apart;
+      EXPECT_GT(std::abs(across(toBall, faced)), std::sin(turn - 0.03f));
+    }
   }
+  EXPECT_GT(apart, 0);
   Field().isCatchBall = false;
   for (int bounce = 1; bounce <= 3; ++bounce) {
     Field().BallDownPlay();

@@ -313,14 +313,14 @@ bool PlayerEntityControl::IsBallInReach() {
   return CheckCatchBall(ballPos);
 }
 
-// Watching the ball all the way, as a fielder under a fly ball does.
+// Watching the ball all the way, as a fielder under a fly ball does, and turned a frame's worth towards where he runs.
 void PlayerEntityControl::RunToLanding(float dt) {
   if (Field().ballObj) ImmediateTurn(Field().ballObj->WorldPosition());
   if (IsBallInReach()) {
     anim->SetTrigger(ReadyTrigger(CheckCatchBallType()));
     return CatchBall();
   }
-  if (Run(target->WorldPosition(), dt)) return;
+  if (RunToTarget(dt)) return;
   ImmediateTurn(ballPos);
   const int height = CheckCatchBallType();
   if (height == kLowBehind) return SetBallCatchRun();
