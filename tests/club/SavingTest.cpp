@@ -3,6 +3,7 @@
 #include "club/tables/Team.h"
 #include "engine/base/WallClock.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/support/TestNodes.h"
@@ -79,6 +80,31 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   State().SaveUserData();
   Disk::Replace(nullptr);
   EXPECT_EQ(toasts(), 2);
+}
+
+TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {
+  struct SlotIndexFails : Disk {
+    bool Write(const Path& file, ByteView bytes) override {
+      return !file.filename().string().starts_with("slotData") && Disk::Write(file, bytes);
+    }
+  } slotIndexFails;
+  const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
+  const auto toasts = [&] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+  const Disk::Path file = UserFolders::DataFile("slotData.bytes");
+
+  Disk::Replace(&slotIndexFails);
+  SaveSlotData::Instance->lastSelected = 3;
+  State().SaveSaveSlotData();
+  EXPECT_TRUE(GameCoreState::isSlotDataModified);
+  test::Play("run-ticks 18");
+  EXPECT_TRUE(GameCoreState::isSlotDataModified);
+  EXPECT_EQ(toasts(), 1);
+
+  Disk::Replace(nullptr);
+  test::Play("run-ticks 6");
+  EXPECT_FALSE(GameCoreState::isSlotDataModified);
+  EXPECT_TRUE(Disk::Current().Exists(file));
+  EXPECT_EQ(toasts(), 1);
 }
 
 TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {

@@ -74,7 +74,10 @@ TEST_F(StoreTest, ASecondPurchaseFailsWhileOneWaits) {
   EXPECT_THAT(answers, ElementsAre("gems04 failed", "gems01 granted"));
 }
 
+// For a product that no screen grants by itself, and without a career that notes the grants.
 TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
+  const auto shopGrant = std::exchange(PurchaseHandler::unclaimedGrant, nullptr);
+  PurchaseLedger* const career = std::exchange(PurchaseHandler::ledger, nullptr);
   InAppState::Instance->products[0].productType = ProductType::NonConsumable;
   RestartStore();
   test::Play("service store late");
@@ -94,6 +97,25 @@ TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
   Buy("gems01");
   test::RunFrames(5);
   EXPECT_THAT(answers, ElementsAre("gems02 failed", "gems01 granted", "gems01 failed"));
+  EXPECT_EQ(LoggedTransactions(), 1);
+  PurchaseHandler::unclaimedGrant = shopGrant;
+  PurchaseHandler::ledger = career;
+}
+
+TEST_F(StoreTest, APaidPurchaseThatNobodyWaitsForIsGrantedOnceAtTheNextStart) {
+  InAppState::Instance->products[0].productType = ProductType::NonConsumable;
+  RestartStore();
+  test::Play("service store late");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nmark\nservice store doubled");
+  RestartStore();
+  RestartStore();
+  test::Play("expect-change gems = 50");
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_TRUE(InApp::CheckBuyNonCons());
+  Buy("gems01");
+  test::RunFrames(5);
+  EXPECT_THAT(answers, ElementsAre("gems01 failed"));
   EXPECT_EQ(LoggedTransactions(), 1);
 }
 

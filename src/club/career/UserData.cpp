@@ -42,7 +42,7 @@ void UserData::Describe(TypeBuilder<UserData>& type) {
   type.Fields<&T::recentPlayDate, &T::nextSuddenEventMatch, &T::nextSponsorADEvent, &T::nextSnsEvent,
               &T::nextForcedRetirementEvent, &T::lastFriendlyGameDay, &T::lastPlayDay, &T::lastRewardAdGetRealTime,
               &T::startRewardAdOATime, &T::trainingHardMode, &T::totalPlayTime, &T::league, &T::building,
-              &T::timeTick>();
+              &T::timeTick, &T::grantedTransactions>();
 }
 
 void UserData::Init() {
