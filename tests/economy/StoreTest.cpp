@@ -119,5 +119,24 @@ TEST_F(StoreTest, APaidPurchaseThatNobodyWaitsForIsGrantedOnceAtTheNextStart) {
   EXPECT_EQ(LoggedTransactions(), 1);
 }
 
+TEST_F(StoreTest, ADamagedLineOfTheLedgerCostsThatLineOnlyAndNoIdComesBack) {
+  std::ofstream(UserFolders::DataFile("store.txt")) << "co\\unt=9\npending.local-7-1=gems01\nbad line\nend\n";
+  test::Play("mark");
+  RestartStore();
+  test::Play("expect-change gems = 50");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nwait 0.1");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nwait 0.1");
+  EXPECT_THAT(answers, ElementsAre("gems01 granted", "gems01 granted"));
+  std::ifstream log(UserFolders::DataFile("analytics.log"));
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(log, line);) ids.push_back(line.substr(line.find("id=") + 3));
+  ASSERT_EQ(ids.size(), 3);
+  EXPECT_TRUE(ids[1].starts_with("local-8-")) << ids[1];
+  EXPECT_TRUE(ids[2].starts_with("local-9-")) << ids[2];
+  EXPECT_NE(ids[1].substr(8), ids[2].substr(8));
+}
+
 }  // namespace
 }  // namespace VellPackage

@@ -33,6 +33,7 @@ class LocalStore final : public Store, public StoreController, public StoreExten
     if (IsFailing() || !catalog_) return Tell([this] { listener_->OnInitializeFailed("the store is unavailable"); });
 
     ledger_ = ReadKeyValueFile(UserFolders::DataFile(kLedgerFile));
+    if (const int count = LastCount()) ledger_[kCount] = std::to_string(count);
     for (const ProductDefinition& definition : products) products_.Set(definition.id, Stock(definition));
     Tell([this] { listener_->OnInitialized(*this, *this); });
     for (const auto& [key, id] : ledger_) {
