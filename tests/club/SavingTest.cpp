@@ -21,6 +21,11 @@ class SavingTest : public CareerFixture {
     State().LoadUserData();
   }
   static int FlagOf(const std::string& name) { return Flag::Instance->GetFlag(name); }
+  // Counts the toasts of a toaster put on the screen.
+  static std::function<int()> CountToasts() {
+    const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
+    return [toaster] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+  }
 };
 
 TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
@@ -63,8 +68,7 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   struct FullDisk : Disk {
     bool Write(const Path&, ByteView) override { return false; }
   } fullDisk;
-  const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
-  const auto toasts = [&] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+  const auto toasts = CountToasts();
 
   Disk::Replace(&fullDisk);
   GameCoreState::isModified = true;
@@ -88,8 +92,7 @@ TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {
       return !file.filename().string().starts_with("slotData") && Disk::Write(file, bytes);
     }
   } slotIndexFails;
-  const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
-  const auto toasts = [&] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+  const auto toasts = CountToasts();
   const Disk::Path file = UserFolders::DataFile("slotData.bytes");
 
   Disk::Replace(&slotIndexFails);

@@ -49,7 +49,8 @@ void ExpectQuit(const Arguments&) {
 }
 
 const CommandSet kCommands = {
-    {"seed N", "seeds the game's random numbers, in place of --seed, which a monkey after the script keeps", Seed, false},
+    {"seed N", "seeds the game's random numbers, in place of --seed, which a monkey after the script keeps", Seed,
+     false},
     {"scene NAME", "names the first scene, or loads one later", Scene, false},
     {"size WxH", "sets the screen's size in pixels", Size, false},
     {"pass-days DAYS", "moves the wall clock on without running frames", PassDays, false},

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <optional>
 #include <set>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/Fault.h"
 #include "engine/storage/Disk.h"

@@ -22,7 +22,8 @@ class CreditSlotsTest : public testing::Test {
 
   static Handle<UIPackageSlot> PackageSlot(const std::string& id) {
     test::Play("tap wallet/gems/button\ntap tab2\nuntil " + id + "/buy");
-    for (const Handle<UIPackageSlot>& slot : MenuCreditShop::Instance->GetNode()->GetComponentsInChildren<UIPackageSlot>())
+    for (const Handle<UIPackageSlot>& slot :
+         MenuCreditShop::Instance->GetNode()->GetComponentsInChildren<UIPackageSlot>())
       if (slot->packageID == id) return slot;
     return nullptr;
   }
