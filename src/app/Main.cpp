@@ -31,8 +31,8 @@ bool Play(const Options& options) {
   engine::Random::Seed(std::random_device()());
   app::PrepareGame();
   window.SetIcon(app::DrawIcon(kWindowIconSide));
-  if (!engine::UserFolders::Claim()) {
-    std::cerr << "softball: the game is already running with the saves in " << engine::UserFolders::Data().string()
+  if (std::string reason; !engine::UserFolders::Claim(&reason)) {
+    std::cerr << "softball: the saves in " << engine::UserFolders::Data().string() << " cannot be claimed: " << reason
               << '\n';
     app::ShowFolderInUse();
     window.Run();

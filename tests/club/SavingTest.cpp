@@ -41,6 +41,11 @@ class SavingTest : public CareerFixture {
     const auto living = std::ranges::find(career.field->houseDatas, "hLiving", &HouseVal::houseID);
     return living == career.field->houseDatas.end() ? nullptr : *living;
   }
+  // Counts the toasts of a toaster put on the screen.
+  static std::function<int()> CountToasts() {
+    const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
+    return [toaster] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+  }
 };
 
 TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
@@ -83,8 +88,7 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   struct FullDisk : Disk {
     bool Write(const Path&, ByteView) override { return false; }
   } fullDisk;
-  const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
-  const auto toasts = [&] { return toaster->storeAnchor->ChildCount() + toaster->displayAnchor->ChildCount(); };
+  const auto toasts = CountToasts();
 
   Disk::Replace(&fullDisk);
   GameCoreState::isModified = true;
@@ -147,6 +151,30 @@ TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
   State().SaveUserData();
   EXPECT_FALSE(GameCoreState::isModified);
   EXPECT_EQ(Contents(), newer);
+}
+
+TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {
+  struct SlotIndexFails : Disk {
+    bool Write(const Path& file, ByteView bytes) override {
+      return !file.filename().string().starts_with("slotData") && Disk::Write(file, bytes);
+    }
+  } slotIndexFails;
+  const auto toasts = CountToasts();
+  const Disk::Path file = UserFolders::DataFile("slotData.bytes");
+
+  Disk::Replace(&slotIndexFails);
+  SaveSlotData::Instance->lastSelected = 3;
+  State().SaveSaveSlotData();
+  EXPECT_TRUE(GameCoreState::isSlotDataModified);
+  test::Play("run-ticks 18");
+  EXPECT_TRUE(GameCoreState::isSlotDataModified);
+  EXPECT_EQ(toasts(), 1);
+
+  Disk::Replace(nullptr);
+  test::Play("run-ticks 6");
+  EXPECT_FALSE(GameCoreState::isSlotDataModified);
+  EXPECT_TRUE(Disk::Current().Exists(file));
+  EXPECT_EQ(toasts(), 1);
 }
 
 TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {

@@ -56,6 +56,8 @@ Figures ReadFigures() {
   if (const Ref<Interior> room = MenuLivingRoom::Room())
     figures.insert({{"furniture", room->itemData.size()}, {"interior-tickets", room->interiorTicket}});
   for (const FlagEntity& flag : career.flagEntity) figures["flag:" + flag.key] = flag.value;
+  figures["purchases"] = career.grantedTransactions.size();
+  for (const std::string& id : career.grantedTransactions) ++figures["purchase:" + id];
   for (const Ref<ItemVal>& item : *career.inventory) {
     figures["items"] += item->quantity;
     figures["item:" + item->itemID] += item->quantity;
@@ -63,10 +65,11 @@ Figures ReadFigures() {
   return figures;
 }
 
-// A house, flag or item that the career lacks counts 0.
+// A house, flag, item or store transaction that the career lacks counts 0.
 int64_t FigureOf(const Figures& figures, const std::string& name) {
   if (figures.contains(name)) return figures.at(name);
-  if (name.starts_with("house:") || name.starts_with("flag:") || name.starts_with("item:")) return 0;
+  for (const char* kind : {"house:", "flag:", "item:", "purchase:"})
+    if (name.starts_with(kind)) return 0;
   throw Error("there is no figure " + name + "; `figures` lists them");
 }
 

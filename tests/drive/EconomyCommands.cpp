@@ -2,6 +2,7 @@
 #include "economy/Wallet.h"
 #include "economy/ads/AdmobHandler.h"
 #include "economy/store/InApp.h"
+#include "screens/shop/CreditSlots.h"
 #include "tests/drive/Command.h"
 #include "tests/drive/Session.h"
 
@@ -27,9 +28,12 @@ void Pay(const Arguments& arguments) {
   if (!Wallet::Instance->ConsumeCredit({price})) Wallet::Instance->PopCreditShopModal({price});
 }
 
+// Granted and saved as the shop's gem slot would.
 void BuyGems(const Arguments& arguments) {
   const int index = arguments.Int(0);
-  InApp::PurchaseInAppItem(index, Granting(Tycoon::Adoptor::SoftBall::PrefSoftBall::Instance->gemItem.at(index).good));
+  InApp::PurchaseInAppItem(index, [index](bool success) {
+    Tycoon::Adoptor::SoftBall::UIBuckBuySlot::ActionBuy(success, index, nullptr, false);
+  });
 }
 
 void LoadAdvert(const Arguments&) {

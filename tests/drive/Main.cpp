@@ -46,7 +46,8 @@ void DescribeCommandLine(CLI::App& commandLine, Job& job) {
 void Do(const Job& job) {
   const TemporaryFolder freshHome;
   Session::Prepare(job.home.empty() ? freshHome.Path() : std::filesystem::path(job.home));
-  if (!engine::UserFolders::Claim()) throw engine::Error("the game is already running in " + job.home);
+  if (std::string reason; !engine::UserFolders::Claim(&reason))
+    throw engine::Error("the saves in " + job.home + " cannot be claimed: " + reason);
   if (!job.size.empty()) Session::Resize(ParseSize(job.size));
   if (job.name == "check-data") return CheckData();
 

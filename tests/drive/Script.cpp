@@ -65,14 +65,14 @@ struct Legacy {
   static constexpr size_t kLongestSceneName = 255;
 
   DateTime now;
-  std::optional<uint64_t> seed;
+  std::optional<uint64_t> seed, scriptSeed;
   std::optional<glm::ivec2> size;
   char scene[kLongestSceneName + 1] = {};
 };
 
 Legacy MakeLegacy() {
   const Options& options = Session::GetOptions();
-  Legacy legacy{WallClock::Now(), options.seed, options.size};
+  Legacy legacy{WallClock::Now(), options.seed, options.scriptSeed, options.size};
   options.scene.value_or("").copy(legacy.scene, Legacy::kLongestSceneName);
   return legacy;
 }
@@ -80,7 +80,7 @@ Legacy MakeLegacy() {
 void Inherit(const Legacy& legacy) {
   WallClock::Set(legacy.now);
   Options& options = Session::GetOptions();
-  options = {legacy.seed, legacy.scene, legacy.size, options.keepGoing, options.language};
+  options = {legacy.seed, legacy.scene, legacy.size, options.keepGoing, options.language, legacy.scriptSeed};
 }
 
 [[noreturn]] void LiveAsChild(std::span<const ScriptLine> lines, int pipeToParent) {

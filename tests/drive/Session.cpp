@@ -75,7 +75,7 @@ void Session::Resize(glm::ivec2 size) {
 void Session::Start() {
   if (stage != Stage::Prepared) return;
   stage = Stage::Started;
-  if (options.seed) Random::Seed(*options.seed);
+  if (const auto seed = options.scriptSeed ? options.scriptSeed : options.seed) Random::Seed(*seed);
   if (options.size) Resize(*options.size);
   app::StartGame(options.scene.value_or(""));
   RunFrames();

@@ -22,6 +22,8 @@ struct Options {
   // The language of the machine that the game starts on, english when empty. Where it is another, scripts written
   // against the English screens also find the texts of this one (tests/drive/Languages.h).
   std::string language;
+  // A script's own seed, which the game takes in place of `seed`; the monkey after it keeps `seed`.
+  std::optional<uint64_t> scriptSeed;
 };
 
 // The game without a window, on a fixed step and a wall clock that moves with it.

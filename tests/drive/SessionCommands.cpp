@@ -14,9 +14,10 @@ using namespace engine;
 // Before the start, an option that is already set wins: the command line's over the script's, a script's over that of
 // one it includes.
 void Seed(const Arguments& arguments) {
-  std::optional<uint64_t>& seed = Session::GetOptions().seed;
+  Options& options = Session::GetOptions();
   if (Session::IsStarted()) Random::Seed(arguments.Int(0));
-  if (!seed) seed = arguments.Int(0);
+  options.scriptSeed = arguments.Int(0);
+  if (!options.seed) options.seed = arguments.Int(0);
 }
 
 void Scene(const Arguments& arguments) {
@@ -48,7 +49,8 @@ void ExpectQuit(const Arguments&) {
 }
 
 const CommandSet kCommands = {
-    {"seed N", "seeds the random numbers", Seed, false},
+    {"seed N", "seeds the game's random numbers, in place of --seed, which a monkey after the script keeps", Seed,
+     false},
     {"scene NAME", "names the first scene, or loads one later", Scene, false},
     {"size WxH", "sets the screen's size in pixels", Size, false},
     {"pass-days DAYS", "moves the wall clock on without running frames", PassDays, false},

@@ -74,7 +74,10 @@ TEST_F(StoreTest, ASecondPurchaseFailsWhileOneWaits) {
   EXPECT_THAT(answers, ElementsAre("gems04 failed", "gems01 granted"));
 }
 
+// For a product that no screen grants by itself, and without a career that notes the grants.
 TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
+  const auto shopGrant = std::exchange(PurchaseHandler::unclaimedGrant, nullptr);
+  PurchaseLedger* const career = std::exchange(PurchaseHandler::ledger, nullptr);
   InAppState::Instance->products[0].productType = ProductType::NonConsumable;
   RestartStore();
   test::Play("service store late");
@@ -95,6 +98,44 @@ TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
   test::RunFrames(5);
   EXPECT_THAT(answers, ElementsAre("gems02 failed", "gems01 granted", "gems01 failed"));
   EXPECT_EQ(LoggedTransactions(), 1);
+  PurchaseHandler::unclaimedGrant = shopGrant;
+  PurchaseHandler::ledger = career;
+}
+
+TEST_F(StoreTest, APaidPurchaseThatNobodyWaitsForIsGrantedOnceAtTheNextStart) {
+  InAppState::Instance->products[0].productType = ProductType::NonConsumable;
+  RestartStore();
+  test::Play("service store late");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nmark\nservice store doubled");
+  RestartStore();
+  RestartStore();
+  test::Play("expect-change gems = 50");
+  EXPECT_THAT(answers, IsEmpty());
+  EXPECT_TRUE(InApp::CheckBuyNonCons());
+  Buy("gems01");
+  test::RunFrames(5);
+  EXPECT_THAT(answers, ElementsAre("gems01 failed"));
+  EXPECT_EQ(LoggedTransactions(), 1);
+}
+
+TEST_F(StoreTest, ADamagedLineOfTheLedgerCostsThatLineOnlyAndNoIdComesBack) {
+  std::ofstream(UserFolders::DataFile("store.txt")) << "co\\unt=9\npending.local-7-1=gems01\nbad line\nend\n";
+  test::Play("mark");
+  RestartStore();
+  test::Play("expect-change gems = 50");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nwait 0.1");
+  Buy("gems01");
+  test::Play("tap confirmPurchase\nwait 0.1");
+  EXPECT_THAT(answers, ElementsAre("gems01 granted", "gems01 granted"));
+  std::ifstream log(UserFolders::DataFile("analytics.log"));
+  std::vector<std::string> ids;
+  for (std::string line; std::getline(log, line);) ids.push_back(line.substr(line.find("id=") + 3));
+  ASSERT_EQ(ids.size(), 3);
+  EXPECT_TRUE(ids[1].starts_with("local-8-")) << ids[1];
+  EXPECT_TRUE(ids[2].starts_with("local-9-")) << ids[2];
+  EXPECT_NE(ids[1].substr(8), ids[2].substr(8));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "club/career/GameCoreState.h"
 
+#include <algorithm>
+#include <set>
+
 #include "club/career/CareerCheck.h"
 #include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
@@ -8,6 +11,7 @@
 #include "core/fsm/AppQuitSave.h"
 #include "core/local/Localization.h"
 #include "core/save/FileManager.h"
+#include "economy/store/PurchaseHandler.h"
 #include "engine/base/Format.h"
 #include "engine/base/WallClock.h"
 #include "engine/reflect/Cloner.h"
@@ -38,6 +42,27 @@ std::string NoticeOf(const FileManager::ReadReport& report) {
   return Format(Localization::Get(what), report.keptAs) + "\n" + Localization::Get(instead);
 }
 
+// The store's transactions of the career on the disk, as it was read or last written.
+std::set<std::string> savedTransactions;
+
+void NoteSavedTransactions(const UserData& career) {
+  savedTransactions = {career.grantedTransactions.begin(), career.grantedTransactions.end()};
+}
+
+class CareerPurchases final : public PurchaseLedger {
+ public:
+  bool IsGranted(const std::string& transactionId) const override {
+    const std::vector<std::string>& granted = UserData::Instance->grantedTransactions;
+    return std::ranges::find(granted, transactionId) != granted.end();
+  }
+  void AddGranted(const std::string& transactionId) override {
+    if (!IsGranted(transactionId)) UserData::Instance->grantedTransactions.push_back(transactionId);
+  }
+  bool IsSaved(const std::string& transactionId) const override { return savedTransactions.contains(transactionId); }
+};
+
+CareerPurchases careerPurchases;
+
 }  // namespace
 
 void GameCoreState::Describe(TypeBuilder<GameCoreState>& type) {
@@ -48,6 +73,7 @@ void GameCoreState::Describe(TypeBuilder<GameCoreState>& type) {
 void GameCoreState::Init() {
   ModelStable::Init();
   if (!newCareerTemplate) newCareerTemplate = userData;
+  PurchaseHandler::ledger = &careerPurchases;
   LoadSaveSlotData();
   LoadUserData();
   ShopState::leftState.SetValue(1);
@@ -69,6 +95,7 @@ void GameCoreState::LoadUserData() {
   const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
   Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, CareerCheck::Judge);
   loadReport = FileManager::LastRead(SaveName());
+  if (career) NoteSavedTransactions(*career);
   if (!career) career = currentSlot == previousSlot ? userData : MakeNewCareer(currentSlot);
   if (career == userData) LightSaveUserData();
   InstallUserData(career);
@@ -132,21 +159,32 @@ void GameCoreState::WriteCareer() {
   OnUserDataSaveEnter.Raise();
   const bool isWritten = Write(SaveName());
   OnUserDataSaveExit.Raise();
-  if (isWritten) SaveSlotData::Instance->UpdateSlot(currentSlot, *userData);
   isModified = !isWritten;
+  NoteWrite(isWritten);
+  if (!isWritten) return;
+  SaveSlotData::Instance->UpdateSlot(currentSlot, *userData);
+  NoteSavedTransactions(*userData);
+  if (PurchaseHandler::Instance) PurchaseHandler::Instance->OnCareerSaved();
+}
+
+// The same for the slot index, which the career's saves take along until it is written.
+void GameCoreState::SaveSaveSlotData() {
+  isSlotDataModified = !Write(kSlotIndexName);
+  NoteWrite(!isSlotDataModified);
+}
+
+void GameCoreState::NoteWrite(bool isWritten) {
   if (isWritten) {
-    isSaveFailing = false;
+    isSaveFailing = isModified || isSlotDataModified;
   } else if (!isSaveFailing && ToasterMessage::Instance) {
     isSaveFailing = true;
     ToasterMessage::Instance->PopMessage(Localization::Get("saveFailed"), nullptr, "warn");
   }
 }
 
-void GameCoreState::SaveSaveSlotData() { Write(kSlotIndexName); }
-
 void GameCoreState::SaveDataWithModifiedFlag() {
-  if (!isModified || !Instance || TutorialManager::Instance()->IsInTutorial()) return;
-  Instance->SaveUserData();
+  if (!(isModified || isSlotDataModified) || !Instance || TutorialManager::Instance()->IsInTutorial()) return;
+  if (isModified) Instance->SaveUserData();
   Instance->SaveSaveSlotData();
 }
 

@@ -21,6 +21,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
   static inline VellAction<> OnAttRewardGet;
   // The career has changes that the next full game hour should save.
   static inline bool isModified = false;
+  // The slot index has changes that could not be written.
+  static inline bool isSlotDataModified = false;
   static inline bool timeEventIsInited = false;
 
   void Init() override;
@@ -64,6 +66,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
  private:
   void LoadSaveSlotData();
   void WriteCareer();
+  // Tells the player once when saving starts to fail.
+  void NoteWrite(bool isWritten);
 
   Ref<UserData> newCareerTemplate;
   int currentSlot = -1;

@@ -41,8 +41,8 @@ void UserData::Describe(TypeBuilder<UserData>& type) {
   type.Field<&T::timerEntities>().SavedAsArray();
   type.Fields<&T::recentPlayDate, &T::nextSuddenEventMatch, &T::nextSponsorADEvent, &T::nextSnsEvent,
               &T::nextForcedRetirementEvent, &T::lastFriendlyGameDay, &T::lastPlayDay, &T::lastRewardAdGetRealTime,
-              &T::startRewardAdOATime, &T::trainingHardMode, &T::totalPlayTime, &T::league, &T::building,
-              &T::timeTick>();
+              &T::startRewardAdOATime, &T::trainingHardMode, &T::totalPlayTime, &T::league, &T::building, &T::timeTick,
+              &T::grantedTransactions>();
 }
 
 void UserData::Init() {

@@ -117,6 +117,8 @@ class UserData : public Record, public IWallet, public IFlag, public IDayPass, p
   Ref<League> league;
   int building = 0;
   ObservableInt timeTick;
+  // The store's transactions whose goods this career was given; an older save has none.
+  std::vector<std::string> grantedTransactions;
 
   // Made by Init and not saved.
   Ref<Wallet> wallet;

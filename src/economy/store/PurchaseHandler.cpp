@@ -72,13 +72,23 @@ void PurchaseHandler::PurchaseAction(const std::string& id, bool b) {
 }
 
 PurchaseResult PurchaseHandler::ProcessPurchase(const Purchase& args) {
-  if (granted.contains(args.transactionId)) return PurchaseResult::Complete;
-  if (!IsWaitingFor(args.product.id)) {
+  if (IsGranted(args.transactionId)) return Settle(args);
+  if (!IsWaitingFor(args.product.id) && !ClaimForShop(args.product.id)) {
     pending.Set(args.transactionId, args);
     return PurchaseResult::Pending;
   }
   Grant(args);
-  return PurchaseResult::Complete;
+  return Settle(args);
+}
+
+void PurchaseHandler::OnCareerSaved() {
+  if (!IsInitialized() || !ledger) return;
+  const auto waiting = unsaved;
+  for (const auto& [transactionId, purchase] : waiting) {
+    if (!ledger->IsSaved(transactionId)) continue;
+    unsaved.Remove(transactionId);
+    m_StoreController->ConfirmPendingPurchase(purchase);
+  }
 }
 
 void PurchaseHandler::OnPurchaseFailed(const Product& product, PurchaseFailure) {
@@ -90,18 +100,41 @@ bool PurchaseHandler::ClaimPending(const std::string& productId) {
   if (found == pending.end() || !IsWaitingFor(productId)) return false;
   const Purchase purchase = found->second;
   Grant(purchase);
-  m_StoreController->ConfirmPendingPurchase(purchase);
+  if (Settle(purchase) == PurchaseResult::Complete) m_StoreController->ConfirmPendingPurchase(purchase);
   return true;
 }
 
+bool PurchaseHandler::ClaimForShop(const std::string& productId) {
+  if (purchaseAction || !unclaimedGrant) return false;
+  purchaseAction = unclaimedGrant(productId);
+  awaitedId = productId;
+  return IsWaitingFor(productId);
+}
+
+bool PurchaseHandler::IsGranted(const std::string& transactionId) const {
+  return granted.contains(transactionId) || (ledger && ledger->IsGranted(transactionId));
+}
+
+// The career notes the transaction before the grant saves it.
 void PurchaseHandler::Grant(const Purchase& purchase) {
   const Product& product = purchase.product;
   pending.Remove(purchase.transactionId);
   granted.insert(purchase.transactionId);
+  if (ledger) ledger->AddGranted(purchase.transactionId);
   Analytics::Get().LogTransaction(product.storeSpecificId, product.price, product.currency, purchase.transactionId);
   const InAppPack* pack = InAppState::Instance->Find(product.id);
   if (pack && IsNonConsumable(*pack)) SetBuyNonConsumable(product.id, true);
   PurchaseAction(product.id, pack != nullptr);
+}
+
+// Complete once the career that holds the grant is on the disk; until then the store keeps the purchase.
+PurchaseResult PurchaseHandler::Settle(const Purchase& purchase) {
+  if (!ledger || ledger->IsSaved(purchase.transactionId)) {
+    unsaved.Remove(purchase.transactionId);
+    return PurchaseResult::Complete;
+  }
+  unsaved.Set(purchase.transactionId, purchase);
+  return PurchaseResult::Pending;
 }
 
 std::string PurchaseHandler::GetPriceByKey(const std::string& key) const {

@@ -14,12 +14,31 @@ struct InAppProduct {
   bool buyItem;  // For a non-consumable.
 };
 
-// Starts the store, keeps its prices, and reports each purchase to the one callback that asked for it. A paid purchase
-// that nobody waits for stays pending, and goes to the next request for its product without a new charge.
+// What the career knows of the purchases granted to it, by transaction id. The club installs it.
+class PurchaseLedger {
+ public:
+  // In the running career, saved or not.
+  virtual bool IsGranted(const std::string& transactionId) const = 0;
+  virtual void AddGranted(const std::string& transactionId) = 0;
+  // In the career as it was last written to the disk.
+  virtual bool IsSaved(const std::string& transactionId) const = 0;
+
+ protected:
+  ~PurchaseLedger() = default;
+};
+
+// Starts the store, keeps its prices, and reports each purchase to the one callback that asked for it. A purchase is
+// granted once: the career notes its transaction with the grant, and the store is told only once that career is on the
+// disk, so that one whose save failed comes back at the next start. A paid purchase that nobody waits for goes to the
+// shop's own grant when there is one, else to the next request for its product, without a new charge.
 class PurchaseHandler : public ModelOnScene<PurchaseHandler>, public StoreListener {
  public:
   // Gets the product's id, or the reason of a failure.
   using Callback = std::function<void(const std::string& id, bool success)>;
+
+  // The grant of a product when nobody waits for it; a null callback leaves the purchase pending.
+  static inline std::function<Callback(const std::string& productId)> unclaimedGrant;
+  static inline PurchaseLedger* ledger = nullptr;
 
   void InitializePurchasing();
   // `calback` runs once the store is ready, and never when its start fails.
@@ -45,6 +64,8 @@ class PurchaseHandler : public ModelOnScene<PurchaseHandler>, public StoreListen
   void OnInitializeFailed(const std::string&) override {}
   PurchaseResult ProcessPurchase(const Purchase& args) override;
   void OnPurchaseFailed(const Product& product, PurchaseFailure failureReason) override;
+  // Tells the store of the purchases that the career now holds on the disk.
+  void OnCareerSaved();
 
  protected:
   void OnStart() override { InitializePurchasing(); }
@@ -52,7 +73,10 @@ class PurchaseHandler : public ModelOnScene<PurchaseHandler>, public StoreListen
  private:
   bool IsWaitingFor(const std::string& productId) const { return purchaseAction && awaitedId == productId; }
   bool ClaimPending(const std::string& productId);
+  bool ClaimForShop(const std::string& productId);
+  bool IsGranted(const std::string& transactionId) const;
   void Grant(const Purchase& purchase);
+  PurchaseResult Settle(const Purchase& purchase);
 
   OrderedMap<std::string, InAppProduct> products;
   StoreController* m_StoreController = nullptr;
@@ -61,8 +85,9 @@ class PurchaseHandler : public ModelOnScene<PurchaseHandler>, public StoreListen
   Action initAcion;
 
   std::string awaitedId;
-  // Both by transaction id.
+  // All by transaction id: paid and not granted; granted and not yet saved; granted in this run.
   OrderedMap<std::string, Purchase> pending;
+  OrderedMap<std::string, Purchase> unsaved;
   std::set<std::string> granted;
 };
 

@@ -1,9 +1,10 @@
 #include "engine/storage/Disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <fstream>
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 64 << 20;
+constexpr mode_t kFileMode = 0600;
 
 Disk* replacement = nullptr;
 
@@ -47,12 +49,30 @@ std::optional<Bytes> Disk::Read(const Path& file) {
   return bytes;
 }
 
+// A new file that only the player may read; a file or link already there is taken away first, so that writing never
+// goes through a link, or into a file that another name shares.
 bool Disk::Write(const Path& file, ByteView bytes) {
-  std::FILE* stream = std::fopen(file.c_str(), "wb");
-  if (!stream) return false;
-  const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
-                       std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-  return std::fclose(stream) == 0 && written;
+  if (file.empty() || (unlink(file.c_str()) != 0 && errno != ENOENT)) return false;
+  const int opened = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  if (opened < 0) return false;
+  bool written = true;
+  for (size_t done = 0; written && done < bytes.size();) {
+    const ssize_t count = write(opened, bytes.data() + done, bytes.size() - done);
+    written = count > 0 || (count < 0 && errno == EINTR);
+    if (count > 0) done += count;
+  }
+  written = written && fsync(opened) == 0;
+  return close(opened) == 0 && written;
+}
+
+bool Disk::Append(const Path& file, ByteView bytes) {
+  if (file.empty()) return false;
+  const int opened = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+  if (opened < 0) return false;
+  struct stat status {};
+  bool written = fstat(opened, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+  written = written && write(opened, bytes.data(), bytes.size()) == std::ssize(bytes);
+  return close(opened) == 0 && written;
 }
 
 bool Disk::Rename(const Path& from, const Path& to) {

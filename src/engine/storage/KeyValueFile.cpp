@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 
+#include "engine/base/Fault.h"
 #include "engine/storage/Disk.h"
 
 namespace engine {
@@ -49,22 +52,55 @@ bool ParseLine(std::string_view line, KeyValues& values) {
   return key && value && values.emplace(*key, *value).second;
 }
 
+void (*lossHook)() = nullptr;
+
+std::vector<KeyValueFileLoss>& Losses() {
+  static std::vector<KeyValueFileLoss> losses;
+  return losses;
+}
+
+// Files too large to be ours, which are left as they are.
+std::set<fs::path>& Refused() {
+  static std::set<fs::path> refused;
+  return refused;
+}
+
+void Report(const KeyValueFileLoss& loss) {
+  LogWarning(loss.isRefused ? "The file " + loss.file.string() + " is too large and is left as it is."
+                            : "The file " + loss.file.string() + " had " + std::to_string(loss.lines) +
+                                  " damaged lines, which were dropped.");
+  Losses().push_back(loss);
+  if (lossHook) lossHook();
+}
+
 }  // namespace
 
 KeyValues ReadKeyValueFile(const fs::path& file) {
   std::error_code error;
-  if (fs::file_size(file, error) > kLargestFile || error) return {};
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return {};
+  if (size > kLargestFile) {
+    if (Refused().insert(file).second) Report({file, 0, true});
+    return {};
+  }
+  Refused().erase(file);
   std::ifstream stream(file, std::ios::binary);
   KeyValues values;
-  for (std::string line; std::getline(stream, line);) {
-    if (line == kLastLine) return values;
-    if (!ParseLine(line, values)) break;
+  int damaged = 0;
+  bool isWhole = false;
+  for (std::string line; !isWhole && std::getline(stream, line);) {
+    isWhole = line == kLastLine;
+    // A last line without its end of line may have been cut short.
+    if (!isWhole && (stream.eof() || !ParseLine(line, values))) ++damaged;
   }
-  return {};
+  // What a file cut short at the end of a line lost cannot be counted.
+  if (!isWhole && damaged == 0 && size > 0) damaged = 1;
+  if (damaged > 0) Report({file, damaged, false});
+  return values;
 }
 
 bool WriteKeyValueFile(const fs::path& file, const KeyValues& values) {
-  if (file.empty()) return false;
+  if (file.empty() || Refused().contains(file)) return false;
   std::string text;
   for (const auto& [key, value] : values) text += Escape(key) + '=' + Escape(value) + '\n';
   text.append(kLastLine).push_back('\n');
@@ -72,5 +108,9 @@ bool WriteKeyValueFile(const fs::path& file, const KeyValues& values) {
   const fs::path draft = file.string() + ".new";
   return Disk::Current().Write(draft, Bytes(text.begin(), text.end())) && Disk::Current().Rename(draft, file);
 }
+
+std::vector<KeyValueFileLoss> TakeKeyValueFileLosses() { return std::exchange(Losses(), {}); }
+
+void OnKeyValueFileLoss(void (*hook)()) { lossHook = hook; }
 
 }  // namespace engine

@@ -3,16 +3,30 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 using KeyValues = std::map<std::string, std::string, std::less<>>;
 
-// A small text file of `key=value` lines, for the preferences and the local services. A file that is missing, too large
-// or damaged anywhere reads as empty.
+// A small text file of `key=value` lines, for the preferences and the local services. A missing file reads as empty. A
+// damaged line costs that line only, and a line that repeats a key is dropped. A file too large to be one of these
+// reads as empty and is never written over.
 KeyValues ReadKeyValueFile(const std::filesystem::path& file);
 
 // Replaces the file in one step, so that a crash leaves the old contents or the new. False when it was not written.
 bool WriteKeyValueFile(const std::filesystem::path& file, const KeyValues& values);
+
+// What reading lost: damaged lines of a file, or a file that was refused whole.
+struct KeyValueFileLoss {
+  std::filesystem::path file;
+  int lines = 0;
+  bool isRefused = false;
+};
+
+// The losses since the last call, for the player to be told.
+std::vector<KeyValueFileLoss> TakeKeyValueFileLosses();
+// Called after each new loss.
+void OnKeyValueFileLoss(void (*hook)());
 
 }  // namespace engine

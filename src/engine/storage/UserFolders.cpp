@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -33,9 +36,15 @@ fs::path Locate(const char* variable, const char* defaultBelowHome) {
   return home.empty() ? fs::path() : home / defaultBelowHome / kApplicationFolder;
 }
 
+// Each folder that is missing is made for the player alone, as the base directory rules ask.
 fs::path Made(const fs::path& folder) {
   std::error_code error;
-  fs::create_directories(folder, error);
+  if (folder.empty() || fs::is_directory(folder, error)) return folder;
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  }
   return fs::is_directory(folder, error) ? folder : fs::path();
 }
 
@@ -53,18 +62,23 @@ fs::path UserFolders::DataFile(const fs::path& name) { return FileIn(Data(), nam
 
 fs::path UserFolders::ConfigFile(const fs::path& name) { return FileIn(Config(), name); }
 
-bool UserFolders::Claim() {
+bool UserFolders::Claim(std::string* reason) {
   if (claim >= 0) close(std::exchange(claim, -1));
+  const auto refuse = [reason](std::string why) {
+    if (reason) *reason = std::move(why);
+    return false;
+  };
   const fs::path file = DataFile(kClaimFile);
-  if (file.empty()) return true;
-  int opened = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (opened < 0) opened = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (opened < 0) return true;
+  if (file.empty()) return refuse("there is no folder for the saves");
+  int opened = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A folder that has become read-only still has its claim file.
+  if (opened < 0 && errno == EROFS) opened = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (opened < 0) return refuse(file.string() + " cannot be opened: " + std::strerror(errno));
   if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
-    const bool isHeld = errno == EWOULDBLOCK;
+    const int failure = errno;
     close(opened);
-    // A folder whose system keeps no locks cannot be guarded; the player may still play.
-    return !isHeld;
+    return refuse(failure == EWOULDBLOCK ? "another copy of the game is using them"
+                                         : file.string() + " cannot be locked: " + std::strerror(failure));
   }
   claim = opened;
   return true;

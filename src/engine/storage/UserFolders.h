@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class UserFolders {
   // Puts both folders directly in `home` (`--home`). The empty path goes back to the user's usual folders.
   static void SetHome(const std::filesystem::path& home);
 
-  // Saves and the state of the local services: $XDG_DATA_HOME/softball.
+  // Saves and the state of the local services: $XDG_DATA_HOME/softball. Folders that it makes are the player's alone.
   static std::filesystem::path Data();
   // Preferences: $XDG_CONFIG_HOME/softball.
   static std::filesystem::path Config();
@@ -21,9 +22,9 @@ class UserFolders {
   static std::filesystem::path ConfigFile(const std::filesystem::path& name);
 
   // Makes the data folder this process's own until it ends, however it ends, so that two copies of the game never
-  // write the same saves. False while another process holds it. A folder that cannot be written to counts as claimed,
-  // since nothing can be saved there anyway. A later claim, after SetHome, gives up the earlier folder.
-  static bool Claim();
+  // write the same saves. False, with the reason, while another process holds it or whenever the claim cannot be made;
+  // the game then leaves the folder alone. A later claim, after SetHome, gives up the earlier folder.
+  static bool Claim(std::string* reason = nullptr);
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "town/SharedControl.h"
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -108,6 +109,7 @@ void MenuMediaAD::OnButtonPost() {
 void MenuMediaAD::Shoot(Handle<MenuMediaAD> page, const Ref<Player>& player, const Ref<SponsorVal>& sponsor) {
   const Cast cast(&player, 1);
   const MediaResult result = ShootAdvert(cast, sponsor);
+  SharedControl::Instance->SaveTycoonGame();
   Celebrate(cast);
   EmptyThePlace();
   const Cost reward = AdvertReward(*sponsor, CountPlayers(cast));

@@ -53,7 +53,7 @@ void UIHairTicketSlot::ActionBuyTicket(bool isSuccess) {
   if (!isSuccess) return ToastRefusal("noAd");
   ObservableInt& tickets = UserData::Instance->hairTicket;
   tickets.SetValue(tickets.Value() + Const::rewardAdHairticket);
-  SharedControl::Instance->SetDataModifiedFlag(true);
+  SharedControl::Instance->SaveTycoonGame();
   Toast(Format(Localization::Get("getHairTicketDesc"), Const::rewardAdHairticket));
 }
 
@@ -88,7 +88,7 @@ void UIInteriorTicketSlot::ActionBuyTicket(bool isSuccess, const Ref<Interior>& 
   ++room->rewardAdViewCount;
   TycoonStateSB::Instance->OnInteriorAdCountChange.Raise();
   PayBonusForCount(room->rewardAdViewCount);
-  SharedControl::Instance->SetDataModifiedFlag(true);
+  SharedControl::Instance->SaveTycoonGame();
 }
 
 void UIInteriorAdReward::Describe(TypeBuilder<UIInteriorAdReward>& type) {

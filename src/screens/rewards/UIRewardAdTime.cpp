@@ -68,10 +68,11 @@ void UIRewardAdTimeSlot::ActionRewardGet(bool isSuccess, int rewardID, Handle<UI
   // The button can be pressed again in the moment between a video and its answer.
   if (rewardID != UIRewardAdTime::CurrentStep()) return;
   const Cost reward = PrefSoftBall::Instance->rewardAdTime.at(rewardID).cost;
-  SharedControl::Instance->SetDataModifiedFlag(true);
   Toast(Localization::Get("rewardAd") + reward.ToString(false, true), "notice");
   Wallet::Instance->AddCredit({reward});
   UIRewardAdTime::RewardGet(rewardID, ladder);
+  // The step and its reward go to the disk together, at once.
+  SharedControl::Instance->SaveTycoonGame();
 }
 
 void UIRewardAdTime::Describe(TypeBuilder<UIRewardAdTime>& type) {

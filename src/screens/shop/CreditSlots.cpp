@@ -6,6 +6,8 @@
 #include "core/local/Localization.h"
 #include "economy/Wallet.h"
 #include "economy/store/InApp.h"
+#include "economy/store/InAppState.h"
+#include "economy/store/PurchaseHandler.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -18,6 +20,7 @@
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
 
+// Empty for a package of which an item is unknown or has no effect to show.
 std::string ContentsOf(const RewardPack& pack) {
   std::string text;
   for (const Cost& good : pack.goodCost) {
@@ -28,7 +31,9 @@ std::string ContentsOf(const RewardPack& pack) {
   }
   std::vector<std::string> items;
   for (const std::string& id : pack.itemId) {
-    const Item* item = Item::dict.at(id);
+    const auto row = Item::dict.find(id);
+    const Item* item = row == Item::dict.end() ? nullptr : row->second;
+    if (!item || item->effect.empty()) return "";
     items.push_back(Localization::Get(item->nameCode) +
                     Format("({0})", item->effect.at(0).ToString(EffectOption::kIconNameAmount, -1, 1)));
   }
@@ -56,13 +61,17 @@ void UIBuckBuySlot::UpdateUI() {
 }
 
 void UIBuckBuySlot::OnButtonActSelect() {
-  InApp::PurchaseInAppItem(id, [id = id, menu = menu](bool isSuccess) { ActionBuy(isSuccess, id, menu); });
+  InApp::PurchaseInAppItem(id, [id = id, menu = menu, isInGame = bool(menu.As<MenuCreditShopInGame>())](bool success) {
+    ActionBuy(success, id, menu, isInGame);
+  });
 }
 
-void UIBuckBuySlot::ActionBuy(bool isSuccess, int id, Handle<MenuCreditShop> menu) {
+// The shop may be gone by the time the store answers; the save is still the one it would make.
+void UIBuckBuySlot::ActionBuy(bool isSuccess, int id, Handle<MenuCreditShop> menu, bool isInGame) {
   if (!isSuccess) return ToastRefusal("failed");
   Wallet::Instance->AddCredit({PrefSoftBall::Instance->gemItem.at(id).good});
-  menu ? menu->OnInAppBuySuccess() : MenuCreditShop::SaveCareer();
+  if (menu) return menu->OnInAppBuySuccess();
+  isInGame ? MenuCreditShopInGame::SaveCareerInGame() : MenuCreditShop::SaveCareer();
 }
 
 void UICoinBuySlot::UpdateUI() {
@@ -102,20 +111,35 @@ void UIPackageSlot::UpdateUI() {
 }
 
 void UIPackageSlot::OnButtonActSelect() {
-  InApp::PurchaseInAppItem(packageID, [pack = pack, slot = Handle<UIPackageSlot>(this)](bool isSuccess) {
-    ActionBuy(isSuccess, pack, slot);
+  InApp::PurchaseInAppItem(packageID, [id = packageID, pack = pack, slot = Handle<UIPackageSlot>(this)](bool success) {
+    ActionBuy(success, id, pack, slot);
   });
 }
 
-void UIPackageSlot::ActionBuy(bool isSuccess, const RewardPack& pack, Handle<UIPackageSlot> slot) {
+void UIPackageSlot::ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
+                              Handle<UIPackageSlot> slot) {
   if (!isSuccess) return ToastRefusal("failed");
   SharedControlSB::Instance->GetPackage(pack);
   OpenModal("modalSimple", {.title = Localization::Get("package"),
                             .message = Format("'{0}'\n{1}", Localization::Get(pack.id), Localization::Get("buyItem")),
                             .yesCaption = Localization::Get("ok")});
-  Flag::Instance->SetFlag(pack.id, 1);
+  Flag::Instance->SetFlag(packageID, 1);
   MenuCreditShop::SaveCareer();
   if (slot) slot->UpdateUI();
+}
+
+// A purchase that the store delivers with nobody waiting, as at a start after a purchase whose save failed, is granted
+// as the town's shop would grant it.
+PurchaseHandler::Callback GrantUnclaimed(const std::string& productId) {
+  if (!PrefSoftBall::Instance->GetPackage(productId).id.empty()) {
+    return [pack = PrefSoftBall::Instance->GetPackage(productId)](const std::string& id, bool success) {
+      UIPackageSlot::ActionBuy(success, id, pack, nullptr);
+    };
+  }
+  const auto& packs = InAppState::Instance->products;
+  const auto index = std::ranges::find(packs, productId, &InAppPack::id) - packs.begin();
+  if (index >= std::ssize(PrefSoftBall::Instance->gemItem)) return nullptr;
+  return [index](const std::string&, bool success) { UIBuckBuySlot::ActionBuy(success, index, nullptr, false); };
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -2,6 +2,7 @@
 
 #include "economy/CostText.h"
 #include "economy/Reward.h"
+#include "economy/store/PurchaseHandler.h"
 #include "ui/tabs/Tab.h"
 
 // The offers of the credit shop. The store may answer after a slot is gone, so what was paid for never depends on it.
@@ -33,9 +34,9 @@ class CreditOfferSlot : public Component {
 class UIBuckBuySlot : public CreditOfferSlot {
  public:
   void OnButtonActSelect() override;
+  static void ActionBuy(bool isSuccess, int id, Handle<MenuCreditShop> menu, bool isInGame);
 
  private:
-  static void ActionBuy(bool isSuccess, int id, Handle<MenuCreditShop> menu);
   void UpdateUI() override;
 };
 
@@ -55,17 +56,22 @@ class UIPackageSlot : public Component {
   static void Describe(TypeBuilder<UIPackageSlot>& type);
 
   void OnButtonActSelect();
+  // Grants the package bought under the flag `packageID`; the slot may be gone.
+  static void ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
+                        Handle<UIPackageSlot> slot);
 
   std::string packageID;  // Also the store's product and the flag that marks it bought.
   Handle<Label> nameText, contentsText, costText;
   Handle<Tab> stateTab;
 
  private:
-  static void ActionBuy(bool isSuccess, const RewardPack& pack, Handle<UIPackageSlot> slot);
   void OnEnabled() override;
   void UpdateUI();
 
   RewardPack pack;
 };
+
+// What the store's purchases that nobody waits for are given to; null for a product that the shop does not sell.
+PurchaseHandler::Callback GrantUnclaimed(const std::string& productId);
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

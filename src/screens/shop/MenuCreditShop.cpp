@@ -38,7 +38,9 @@ void MenuCreditShop::SaveCareer() {
 
 void MenuCreditShop::OnBuySuccess() { SharedControl::Instance->SetDataModifiedFlag(true); }
 
-void MenuCreditShopInGame::OnInAppBuySuccess() {
+void MenuCreditShopInGame::OnInAppBuySuccess() { SaveCareerInGame(); }
+
+void MenuCreditShopInGame::SaveCareerInGame() {
   GameCoreState::Instance->SaveUserDataWithPrevTick();
   GameCoreState::Instance->SaveSaveSlotData();
 }

@@ -33,6 +33,7 @@ class MenuCreditShop : public MenuWithTween<MenuCreditShop> {
 // The same during a match, which a save must not count as played.
 class MenuCreditShopInGame : public MenuCreditShop {
  public:
+  static void SaveCareerInGame();
   void OnInAppBuySuccess() override;
 };
 

@@ -13,6 +13,7 @@ void RegisterShop() {
   Register<UIBuckBuySlot>();
   Register<UICoinBuySlot>();
   Register<UIPackageSlot>();
+  PurchaseHandler::unclaimedGrant = &GrantUnclaimed;
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,4 +1,5 @@
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/storage/KeyValueFile.h"
 #include "ui/toast/ToasterMessage.h"
 
 namespace VellPackage {
@@ -7,6 +8,7 @@ void RegisterToast() {
   Register<ToasterMessage>();
   Register<ToasterMessageWithImageText>();
   Register<ToasterAnchor>();
+  OnKeyValueFileLoss(&ToasterMessage::TellFileLosses);
 }
 
 }  // namespace VellPackage

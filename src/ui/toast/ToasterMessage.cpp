@@ -1,11 +1,14 @@
 #include "ui/toast/ToasterMessage.h"
 
 #include "core/audio/Audio.h"
+#include "core/local/Localization.h"
 #include "core/utility/TransformExtension.h"
 #include "core/utility/Utility.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 
@@ -32,6 +35,7 @@ void ToasterMessage::OnDisabled() {
 
 void ToasterMessage::WaitTime() {
   waiting = false;
+  TellFileLosses();
   if (storeAnchor->ChildCount() > 0) RestartDisplay();
 }
 
@@ -40,6 +44,16 @@ void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, c
   toast->SetWorldPosition(storeAnchor->WorldPosition());
   toast->GetComponent<ToasterMessageWithImageText>()->Init(img, msgText, soundName);
   SetObject(toast);
+}
+
+void ToasterMessage::TellFileLosses() {
+  if (!Instance || Instance->waiting) return;
+  for (const KeyValueFileLoss& loss : TakeKeyValueFileLosses()) {
+    const std::string file = loss.file.string();
+    Instance->PopMessage(loss.isRefused ? Format(Localization::Get("fileRefused"), file)
+                                        : Format(Localization::Get("fileLinesLost"), file, loss.lines),
+                         nullptr, "warn");
+  }
 }
 
 void ToasterMessage::SetObject(Handle<Node> messageObj) {

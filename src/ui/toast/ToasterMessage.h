@@ -20,6 +20,8 @@ class ToasterMessage : public Component {
   void PopMessage(const std::string& msgText, const Sprite* img = nullptr, const std::string& soundName = "");
   // Queues a toast that is already made. When four are waiting, the oldest of them is dropped.
   void SetObject(Handle<Node> messageObj);
+  // Tells the player what damaged files of the game's own have lost, once a scene's toaster is there to say it.
+  static void TellFileLosses();
 
   static inline Handle<ToasterMessage> Instance;
   Handle<Node> storeAnchor;  // Its children are the queue, oldest first.

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/storage/Disk.h"
 
 namespace engine {
 namespace {
@@ -35,6 +38,42 @@ TEST(UserFoldersTest, OneProcessAtATimeClaimsTheDataFolder) {
   EXPECT_TRUE(OtherCopy(first).Claims());
   EXPECT_FALSE(OtherCopy(second).Claims());
   UserFolders::SetHome(first);
+}
+
+TEST(UserFoldersTest, FoldersAndFilesAreThePlayersAloneAndNoLinkIsWrittenThrough) {
+  const std::filesystem::path home = UserFolders::Data() / "fresh";
+  UserFolders::SetHome(home / "deeper");
+  const std::filesystem::path folder = UserFolders::Data();
+  const auto modeOf = [](const std::filesystem::path& path) {
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    return status.st_mode & 0777;
+  };
+  EXPECT_EQ(modeOf(home), 0700);
+  EXPECT_EQ(modeOf(folder), 0700);
+
+  const std::filesystem::path target = home / "target", draft = folder / "save.new";
+  ASSERT_TRUE(Disk::Current().Write(target, Bytes{1}));
+  EXPECT_EQ(modeOf(target), 0600);
+  std::filesystem::create_symlink(target, draft);
+  ASSERT_TRUE(Disk::Current().Write(draft, Bytes{2}));
+  EXPECT_FALSE(std::filesystem::is_symlink(draft));
+  EXPECT_EQ(Disk::Current().Read(target), Bytes{1});
+  EXPECT_EQ(Disk::Current().Read(draft), Bytes{2});
+
+  std::filesystem::create_symlink(target, folder / "log");
+  EXPECT_FALSE(Disk::Current().Append(folder / "log", Bytes{3}));
+  EXPECT_EQ(Disk::Current().Read(target), Bytes{1});
+}
+
+TEST(UserFoldersTest, AClaimThatCannotBeMadeIsRefusedWithItsReason) {
+  const std::filesystem::path folder = UserFolders::Data() / "linked";
+  UserFolders::SetHome(folder);
+  std::filesystem::create_symlink(UserFolders::Data() / "nowhere", folder / "in-use.lock");
+  std::string reason;
+  EXPECT_FALSE(UserFolders::Claim(&reason));
+  EXPECT_NE(reason.find("in-use.lock cannot be opened"), std::string::npos) << reason;
+  EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <fstream>
 
 #include "engine/base/Format.h"
 #include "engine/base/WallClock.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/local/LocalService.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ class LocalAnalytics final : public Analytics, private LocalService {
       std::filesystem::rename(file, UserFolders::DataFile("analytics.old.log"), error);
       if (error) return;
     }
-    std::ofstream(file, std::ios::app) << line;
+    Disk::Current().Append(file, Bytes(line.begin(), line.end()));
   }
 };
 

@@ -10,7 +10,8 @@
 namespace engine::LocalCloud {
 namespace {
 
-// Its lines: "name.N=NAME", "description.N=TEXT" and "seconds.N=120". Every write takes a higher number.
+// Its lines: "name.N=NAME", "description.N=TEXT" and "seconds.N=120". Every write takes a higher number, and one that
+// no file has.
 constexpr const char* kIndexFile = "cloud.txt";
 const std::string kName = "name.", kDescription = "description.", kSeconds = "seconds.";
 
@@ -77,7 +78,12 @@ std::optional<Bytes> Read(const std::string& name) {
 bool Write(const SavedGame& game, ByteView body) {
   Index index = ReadIndex();
   const std::optional<int> earlier = NumberOf(index, game.name);
-  const int number = index.empty() ? 1 : index.begin()->first + 1;
+  // Past every body on the disk too, of which the index may have lost the line.
+  constexpr int kMostSkipped = 1000;
+  int number = index.empty() ? 1 : index.begin()->first + 1;
+  for (int skipped = 0; Disk::Current().Exists(BodyFile(number)); ++number) {
+    if (++skipped > kMostSkipped) return false;
+  }
   index[number] = game;
   return Disk::Current().Write(BodyFile(number), body) && WriteIndexWithout(index, earlier);
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/services/Store.h"
@@ -12,7 +16,8 @@
 namespace engine {
 namespace {
 
-// The ledger's lines: "count=7", "pending.TRANSACTION=PRODUCT" and "owned.PRODUCT=TRANSACTION".
+// The ledger's lines: "count=7", "pending.TRANSACTION=PRODUCT" and "owned.PRODUCT=TRANSACTION", where a transaction
+// is "local-7-" and a number of its own.
 constexpr const char* kLedgerFile = "store.txt";
 constexpr const char* kCount = "count";
 const std::string kPending = "pending.";
@@ -28,6 +33,7 @@ class LocalStore final : public Store, public StoreController, public StoreExten
     if (IsFailing() || !catalog_) return Tell([this] { listener_->OnInitializeFailed("the store is unavailable"); });
 
     ledger_ = ReadKeyValueFile(UserFolders::DataFile(kLedgerFile));
+    if (const int count = LastCount()) ledger_[kCount] = std::to_string(count);
     for (const ProductDefinition& definition : products) products_.Set(definition.id, Stock(definition));
     Tell([this] { listener_->OnInitialized(*this, *this); });
     for (const auto& [key, id] : ledger_) {
@@ -80,12 +86,32 @@ class LocalStore final : public Store, public StoreController, public StoreExten
 
   // A purchase counts as paid once it is on disk, which is before the game hears of it.
   void Charge(const Product& product) {
-    ledger_[kCount] = std::to_string(ParseInt(ledger_[kCount]).value_or(0) + 1);
-    const Purchase purchase{product, "local-" + ledger_[kCount]};
+    ledger_[kCount] = std::to_string(LastCount() + 1);
+    const Purchase purchase{product, Format("local-{0}-{1}", ledger_[kCount], UniqueSuffix())};
     ledger_[kPending + purchase.transactionId] = product.id;
     if (!IsFailing() && WriteLedger()) return Deliver(purchase);
     ledger_.erase(kPending + purchase.transactionId);
     Refuse(product, PurchaseFailure::Declined);
+  }
+
+  // The count of the ledger, or the highest that its transactions show when that line was lost.
+  int LastCount() const {
+    int count = ParseInt(ledger_.contains(kCount) ? ledger_.at(kCount) : "").value_or(0);
+    for (const auto& [key, value] : ledger_) {
+      const std::string id = key.starts_with(kPending) ? key.substr(kPending.size()) : value;
+      const std::vector<std::string> parts = Split(id, '-');
+      if (parts.size() > 1 && parts[0] == "local") count = std::max(count, ParseInt(parts[1]).value_or(0));
+    }
+    return count;
+  }
+
+  // A ledger that lost lines could count again from a number that was given out, and the career knows every
+  // transaction it was granted; so no id depends on the ledger alone.
+  static std::string UniqueSuffix() {
+    std::random_device device;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08x%08x", device(), device());
+    return text;
   }
 
   void Deliver(const Purchase& purchase) {
