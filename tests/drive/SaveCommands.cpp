@@ -132,10 +132,12 @@ const OrderedMap<std::string, Forge>& StreamForges() {
          found.back() = 'X';
          return Encipher(stream);
        }},
+      // A bit flipped in the first block, which holds the header that every save begins with: a flip further in may
+      // land in a name or a figure, which reads as well as before.
       {"flipped",
        [](Bytes stream, int) {
          Bytes file = Encipher(stream);
-         file[file.size() / 2] ^= 0x10;
+         file[3] ^= 0x10;
          return file;
        }},
       {"cut",
