@@ -40,12 +40,12 @@ void UIHouseBadgeSideEffect::Describe(TypeBuilder<UIHouseBadgeSideEffect>& type)
 }
 
 void UIHouseBadgeSideEffect::Init(Ref<HouseVal> house) {
-  houseVal = std::move(house);
+  _houseVal = std::move(house);
   UpdateUI();
 }
 
 void UIHouseBadgeSideEffect::UpdateUI() {
-  ShowBonus(*effectText, houseVal->sideBonueEffect, houseVal->sideBonueEffect > 0);
+  ShowBonus(*effectText, _houseVal->sideBonueEffect, _houseVal->sideBonueEffect > 0);
 }
 
 void UIHouseBadgeType::Describe(TypeBuilder<UIHouseBadgeType>& type) {

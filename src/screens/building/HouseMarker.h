@@ -31,7 +31,9 @@ class UIHouseBadgeSideEffect : public Component {
   void UpdateUI();
 
   Handle<Label> effectText;
-  Ref<HouseVal> houseVal;
+
+ private:
+  Ref<HouseVal> _houseVal;
 };
 
 // The main kind of a house's effects.
