@@ -212,7 +212,7 @@ TEST_F(HousesTest, AJobPaysAfterAWeekAndLetsRetiringWorkersGo) {
   const int64_t coins = career->coin.Value();
 
   TimeTick::SetTick(end - 144 - 15);
-  EXPECT_EQ(stand->arbeitPlayer.GetRemainTimeToString(), "1D 02:30");
+  EXPECT_EQ(stand->arbeitPlayer.GetRemainTimeToString(), "1d 02:30");
   TimeTick::SetTick(end - 1);
   EXPECT_FALSE(stand->ArbeitGet());
   TimeTick::SetTick(end);

@@ -70,7 +70,7 @@ TEST_F(ClockTest, RunsAYearWithItsEventsInOrder) {
     expected.insert(expected.end(), {at("end", 132), at("intoDay", 180), at("start", 180)});
     ASSERT_EQ(std::exchange(clock->events, {}), expected);
   }
-  EXPECT_EQ(TimeTick::GetTimeString(TimeTick::Tick()), "1M 1D 6h 2Y");
+  EXPECT_EQ(TimeTick::GetTimeString(TimeTick::Tick()), "1mo 1d 6:00 2y");
 }
 
 TEST_F(ClockTest, TicksOnlyWhileResumedAndNeverMakesUpForLostTime) {
@@ -87,10 +87,10 @@ TEST_F(ClockTest, TicksOnlyWhileResumedAndNeverMakesUpForLostTime) {
 }
 
 TEST_F(ClockTest, ReadsTheCalendarAlsoWithoutWholeTicksInAnHour) {
-  EXPECT_EQ(TimeTick::GetTimeString(2 * 51840 + 11 * 4320 + 29 * 144 + 143), "12M 30D 23h 3Y");
+  EXPECT_EQ(TimeTick::GetTimeString(2 * 51840 + 11 * 4320 + 29 * 144 + 143), "12mo 30d 23:00 3y");
   settings->minutePerTick = 90;
   settings->Init();
-  EXPECT_EQ(TimeTick::GetTimeString(5000), "1M 1D 0h 1Y");
+  EXPECT_EQ(TimeTick::GetTimeString(5000), "1mo 1d 0:00 1y");
 }
 
 TEST_F(ClockTest, DaylightFadesAtItsHourAndJumpsBackAtDawn) {

@@ -71,13 +71,13 @@ TEST_F(IncomeTest, RaisingRatesAtOnceAndTheGaugeFollowsTheWeek) {
   test::Play("sponsor sponsor03\nfans 7999");
   Contract(0)->satisfyCache = {1, 1};
   Contract(0)->nextRatingTick = 0;
-  test::Play("tap sponsors\nexpect \"Next rating:0D\"");
+  test::Play("tap sponsors\nexpect \"Next rating:0d\"");
   const auto gauge = [] {
     const Handle<Node> row = MenuSponsorList::Instance->sponsorList.transList.at(0);
     return row->GetComponent<UISponsorListSlot>()->nextRating.at(0).nextRatingRect->SizeDelta().x;
   };
   EXPECT_EQ(gauge(), 200);
-  test::Play("tap raise\ntap ok\nexpect \"Next rating:7D\"");
+  test::Play("tap raise\ntap ok\nexpect \"Next rating:7d\"");
   EXPECT_EQ(gauge(), 12);
   EXPECT_EQ(Contract(0)->currentGrantGrade, 1);
   EXPECT_EQ(Contract(0)->satisfyCache, std::vector{-1});
