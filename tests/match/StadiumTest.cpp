@@ -37,7 +37,7 @@ class StadiumTest : public testing::Test {
   void SetUp() override {
     test::BootGame("start");
     test::Play("career\nmatch friendly\nenter-match");
-    StadiumCues::OnBanner.AddListener(nullptr, [this](std::string word) { ++calls[word]; });
+    StadiumCues::OnBanner.AddListener(&ears, [this](std::string word) { ++calls[word]; });
   }
 
   static PlayState& Match() { return *PlayState::Instance; }
@@ -79,6 +79,8 @@ class StadiumTest : public testing::Test {
 
   Ballplayer player{1 / 60.f};
   std::map<std::string, int> calls;
+  // Owns the banner's listener, which must end with the fixture: the event outlives every test.
+  Object ears;
 };
 
 class ManyAtBatsTest : public StadiumTest, public testing::WithParamInterface<int> {
