@@ -7,6 +7,10 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/paint/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Label3D.h"
@@ -436,6 +440,51 @@ TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
     }
   }
   EXPECT_GT(lines, 30);
+}
+
+// From the mound the long lens looks straight at the seats behind the plate. At 16:9 and 21:9, and however the fans
+// hop, each row reaches past both sides of the frame, every head stays inside its top, and nobody looks as big as the
+// batter in front of them.
+TEST_F(StadiumTest, TheFansBehindThePlateFillTheMoundsViewWhole) {
+  constexpr float kLargestShareOfTheBatter = 0.7f, kHopSeconds = 1, kFrame = 1 / 20.f;
+  StepIn(false);
+  // The fans are meshes, and the batter a skinned body with a bat that it leaves out.
+  const auto figureOf = []<class Body>(Handle<Node> node, Body*) {
+    Bounds all{Vec3(1e9f), Vec3(-1e9f)};
+    for (const auto body : node->GetComponentsInChildren<Body>()) {
+      all.Include(body->WorldBounds().min);
+      all.Include(body->WorldBounds().max);
+    }
+    return all;
+  };
+  const auto rows = Scenes::FindNode("backstop")->Children();
+  for (const glm::ivec2& size : {glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    Screen::SetSize(size.x, size.y);
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](const Bounds& box) {
+      const Vec3 top = camera.WorldToViewport({box.Center().x, box.max.y, box.Center().z});
+      const Vec3 foot = camera.WorldToViewport({box.Center().x, box.min.y, box.Center().z});
+      return std::tuple(top.y, top.y - foot.y, camera.WorldToViewport(box.max).x, camera.WorldToViewport(box.min).x);
+    };
+    const float batter = std::get<1>(onScreen(figureOf(Field().hPlayer->GetNode(), (SkinnedMeshRenderer*)nullptr)));
+    for (float time = 0; time < kHopSeconds; time += kFrame) {
+      std::map<float, std::pair<float, float>> rowSpans;  // By depth: the lowest and the highest viewport x.
+      for (const Handle<Node> fan : rows) {
+        if (!fan->GetComponentInChildren<MeshRenderer>() || fan->GetComponentInChildren<Label3D>()) continue;
+        const auto [top, height, left, right] = onScreen(figureOf(fan, (MeshRenderer*)nullptr));
+        EXPECT_LT(top, 1) << size.x << " " << fan->LocalPosition().x;
+        EXPECT_LT(height, batter * kLargestShareOfTheBatter) << size.x;
+        auto [span, isNew] = rowSpans.try_emplace(fan->LocalPosition().z, std::min(left, right), std::max(left, right));
+        span->second = {std::min({span->second.first, left, right}), std::max({span->second.second, left, right})};
+      }
+      ASSERT_EQ(rowSpans.size(), 2u);
+      for (const auto& [depth, span] : rowSpans) {
+        EXPECT_LT(span.first, 0) << size.x << " " << depth;
+        EXPECT_GT(span.second, 1) << size.x << " " << depth;
+      }
+      test::RunSeconds(kFrame);
+    }
+  }
 }
 
 // The scoreboard over centre field keeps up with the score, and in extra innings shows the last seven.
