@@ -1,6 +1,7 @@
 #include "screens/cards/UIStatUpSlot.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "screens/cards/Ability.h"
@@ -32,8 +33,11 @@ std::string UIStatUpSlot::ToEmoticonAndStat(const Ref<Player>& player, EffectTyp
 void UIStatUpSlot::Init(const Ref<Player>& player, EffectOption option) {
   expAnchor->SetActive(true);
   ShowExp(*expGauge, GetExp(player, option));
+  // Gains are summed in float, so 30.6 may arrive as 30.60001: the line shows hundredths at most.
+  constexpr float kHundredths = 100;
+  const float gain = RoundHalfToEven(option.magnitude * kHundredths) / kHundredths;
   const std::string level = ToEmoticonAndStat(player, option.type);
-  tStatUp->SetText(option.magnitude > 0 ? Format("{0}(+{1})", level, option.magnitude) : level);
+  tStatUp->SetText(option.magnitude > 0 ? Format("{0}(+{1})", level, gain) : level);
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
