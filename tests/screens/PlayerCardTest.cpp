@@ -93,8 +93,8 @@ TEST_F(PlayerCardTest, AStatUpLineShowsTheAbilityThatTheEffectRaises) {
   const auto line = Make<UIStatUpSlot>("use: Kit/stat_up");
   Member(0)->stats->ctr = 41;
   Member(0)->stats->ctrExp = Settings().statExp / 4;
-  for (const auto& [gain, shown] : {std::pair(1.5f, "41(+1.5)"), {2.f, "41(+2)"}, {0.25f, "41(+0.25)"},
-                                    {30.60001f, "41(+30.6)"}}) {
+  for (const auto& [gain, shown] :
+       {std::pair(1.5f, "41(+1.5)"), {2.f, "41(+2)"}, {0.25f, "41(+0.25)"}, {30.60001f, "41(+30.6)"}}) {
     line->Init(Member(0), {EffectType::UpCtrExp, gain});
     EXPECT_EQ(line->tStatUp->PlainText(), shown);
   }
