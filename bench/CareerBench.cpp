@@ -8,6 +8,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "tests/drive/Manager.h"
+#include "town/field/House.h"
 
 namespace drive::Career {
 namespace {
@@ -56,14 +57,26 @@ void TenSeasons(benchmark::State& state, Manager::Style style) {
 BENCHMARK_CAPTURE(TenSeasons, OnlyPlays, Manager::Style::OnlyPlays)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TenSeasons, RunsTheClub, Manager::Style::RunsTheClub)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// What it costs to build one of each house that a new career may build: the coins to weigh the wallet against.
+int64_t PriceOfFirstHouses() {
+  int64_t price = 0;
+  for (const House* house : House::list) {
+    const bool isFirst = house->grade == 0 && house->buildCost._type == CostType::Point;
+    if (isFirst && !SharedControl::IsLocked(house->unlockCond)) price += house->buildCost._cost;
+  }
+  return price;
+}
+
 // For tuning the first hour: over twenty seeds, the share of the first and second seasons' games won, the share of
-// careers promoted within two seasons, and the coins on the fifth day and after each of those seasons.
+// careers promoted within two seasons, and the coins on the fifth day and after each of those seasons, beside the
+// price of the first league's houses.
 void FirstSeasons(benchmark::State& state, Manager::Style style) {
   constexpr int kDayOfCount = 5;
   std::map<std::string, double> sums;
   int seed = 0;
   for (auto _ : state) {
     StartUnsavedCareer(++seed);
+    state.counters["firstHouses"] = static_cast<double>(PriceOfFirstHouses());
     Manager manager(style);
     int days = 0;
     manager.afterDay = [&] {
