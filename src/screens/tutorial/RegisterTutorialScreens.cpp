@@ -23,6 +23,7 @@ void RegisterTutorialScreens() {
   Register<UITuSelectBlock>();
   Register<UITuTrainMachine>();
   Register<UITuTrainingPlayerSelect>();
+  Register<UITuTrainingRowsMatch>();
   Register<UITuTrainingSlot>();
   Register<TuFsmEntitySB>();
   Register<TutorialManagerSB>();

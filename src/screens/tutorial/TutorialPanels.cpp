@@ -1,5 +1,7 @@
 #include "screens/tutorial/TutorialPanels.h"
 
+#include <algorithm>
+
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
 #include "club/houses/Training.h"
@@ -157,6 +159,30 @@ void UITuTrainingPlayerSelect::RefreshMarks() {
     selected += isSelected ? 1 : 0;
   }
   if (selected >= kEnoughToGoOn) TuFsmEntity::SendEvent("CONTINUE");
+}
+
+void UITuTrainingRowsMatch::Describe(TypeBuilder<UITuTrainingRowsMatch>& type) {
+  type.Base<Component>();
+  type.Field<&UITuTrainingRowsMatch::slots>();
+}
+
+void UITuTrainingRowsMatch::LateUpdate() {
+  const Handle<MenuManager> menus = MenuManager::Instance;
+  const Handle<MenuInTrainingSelect> page = menus ? menus->FindMenuFromActived<MenuInTrainingSelect>() : nullptr;
+  if (!page) return;
+  const std::vector<Handle<UITrainingPlayerSelectSlot>> rows =
+      page->GetNode()->GetComponentsInChildren<UITrainingPlayerSelectSlot>();
+  for (const Handle<UITrainingPlayerSelectSlot>& slot : slots) {
+    if (!slot || !slot->GetPlayer()) continue;
+    const auto row = std::ranges::find_if(rows, [&](const auto& of) { return of->GetPlayer() == slot->GetPlayer(); });
+    if (row == rows.end()) continue;
+    const Handle<Node> source = (*row)->GetNode();
+    const Handle<Node> target = slot->GetNode();
+    if (!target->Parent()) continue;
+    const Vec2 scale = Vec2(source->WorldScale()) / Vec2(target->Parent()->WorldScale());
+    target->SetSize(source->Size() * scale);
+    target->SetWorldPosition(source->WorldPosition());
+  }
 }
 
 void UITuTrainingSlot::Describe(TypeBuilder<UITuTrainingSlot>& type) {

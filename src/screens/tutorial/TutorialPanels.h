@@ -117,6 +117,18 @@ class UITuTrainingPlayerSelect : public Component {
   void RefreshMarks();
 };
 
+// Lays each of `slots` over the training page's own row of the same player, so that the lesson lifts those rows above its
+// shade where they stand and no card seems to belong to the row beneath it.
+class UITuTrainingRowsMatch : public Component {
+ public:
+  static void Describe(TypeBuilder<UITuTrainingRowsMatch>& type);
+
+  std::vector<Handle<UITrainingPlayerSelectSlot>> slots;
+
+ private:
+  void LateUpdate() override;
+};
+
 // Shows the first course, and with `addTrainingCost` pays for three players to take it.
 class UITuTrainingSlot : public Component {
  public:
