@@ -12,6 +12,7 @@
 #include "tests/drive/Session.h"
 #include "tests/drive/Target.h"
 #include "screens/cards/UIPlayerSlot.h"
+#include "screens/training/MachineMenus.h"
 #include "ui/buttons/OnButtonAction.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/menus/TutorialMenus.h"
@@ -25,6 +26,7 @@ using VellPackage::MenuManager;
 using VellPackage::OnButtonToNamed;
 using VellPackage::TutorialMenu;
 using VellPackage::Tycoon::Adoptor::SoftBall::UIPlayerSlot;
+using VellPackage::Tycoon::Adoptor::SoftBall::UITrainingBuildSlot;
 
 // Pixels that two rectangles may share before one is said to cover the other: a soft shadow, a bobbing fingertip.
 constexpr float kTolerance = 4;
@@ -100,6 +102,14 @@ bool Dims(const VisibleWidget& widget) {
   return true;
 }
 
+// The player or the machine that a card shows, or nothing for a node that is no such card.
+const void* CardOf(const Node& node) {
+  if (const Handle<UIPlayerSlot> player = node.GetComponent<UIPlayerSlot>()) return player->GetPlayer().Get();
+  if (const Handle<UITrainingBuildSlot> machine = node.GetComponent<UITrainingBuildSlot>())
+    return machine->GetTrainingMachine();
+  return nullptr;
+}
+
 bool Within(const Node& node, const Node& ancestor) {
   for (const Node* at = &node; at; at = at->Parent().Get()) {
     if (at == &ancestor) return true;
@@ -119,7 +129,7 @@ struct Screen {
   std::vector<Lesson> lessons;
   std::vector<std::pair<std::string, Rect>> counters;
   std::vector<size_t> others;   // whatever is visible outside the lessons, by its place among the widgets
-  std::vector<size_t> cards;    // the players' cards of the lessons
+  std::vector<size_t> cards;    // the cards of players and machines of the lessons
 };
 
 Screen Survey() {
@@ -143,7 +153,7 @@ Screen Survey() {
     } else if (name == "spot" || name == "finger") {
       const Handle<OnButtonToNamed> press = widget.node->GetComponent<OnButtonToNamed>();
       pointers.push_back({step, name, widget.screenRect, press ? press->buttonName : ""});
-    } else if (widget.node->GetComponent<UIPlayerSlot>()) {
+    } else if (CardOf(*widget.node)) {
       screen.cards.push_back(i);
     }
   }
@@ -174,18 +184,18 @@ void CheckTargetUndimmed(const Screen& screen, const Lesson& lesson, const auto&
 }
 
 // A card that a lesson lifts above its shade must lie clear of its words and of the page's cards, or over the card of the
-// same player.
+// same player or machine.
 void CheckCardsOverRows(const Screen& screen, const Lesson& lesson, const auto& tell) {
   for (const size_t mine : screen.cards) {
     const VisibleWidget& card = screen.widgets[mine];
     if (StepOf(*card.node) != lesson.step) continue;
     if (Overlap(lesson.speech, card.screenRect)) tell(lesson, "covers its own card " + ShortPath(*card.node));
-    const auto player = card.node->GetComponent<UIPlayerSlot>()->GetPlayer();
+    const void* shown = CardOf(*card.node);
     for (const size_t other : screen.others) {
       const VisibleWidget& row = screen.widgets[other];
-      const Handle<UIPlayerSlot> shown = row.node->GetComponent<UIPlayerSlot>();
-      if (!shown || shown->GetPlayer() == player || !Overlap(card.screenRect, row.screenRect)) continue;
-      tell(lesson, "lays its card " + ShortPath(*card.node) + " over another player's " + ShortPath(*row.node));
+      const void* under = CardOf(*row.node);
+      if (!under || under == shown || !Overlap(card.screenRect, row.screenRect)) continue;
+      tell(lesson, "lays its card " + ShortPath(*card.node) + " over another card, " + ShortPath(*row.node));
     }
   }
 }

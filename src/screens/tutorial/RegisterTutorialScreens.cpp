@@ -23,7 +23,7 @@ void RegisterTutorialScreens() {
   Register<UITuSelectBlock>();
   Register<UITuTrainMachine>();
   Register<UITuTrainingPlayerSelect>();
-  Register<UITuTrainingRowsMatch>();
+  Register<UITuCardsOverPage>();
   Register<UITuTrainingSlot>();
   Register<TuFsmEntitySB>();
   Register<TutorialManagerSB>();

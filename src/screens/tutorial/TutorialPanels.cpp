@@ -35,6 +35,22 @@ PlayerList& Candidates() {
   return ShowsFreeAgents() ? career.faPlayer : career.entryPlayer;
 }
 
+// Gives each card the place and the size of the page's first card that shows what it shows.
+template <class Slot, class Shown>
+void LayOverPage(const std::vector<Handle<Slot>>& cards, const Handle<Menu>& page, const Shown& shown) {
+  if (!page) return;
+  const std::vector<Handle<Slot>> onPage = page->GetNode()->template GetComponentsInChildren<Slot>();
+  for (const Handle<Slot>& card : cards) {
+    if (!card || !shown(*card) || !card->GetNode()->Parent()) continue;
+    const auto same = std::ranges::find_if(onPage, [&](const Handle<Slot>& of) { return shown(*of) == shown(*card); });
+    if (same == onPage.end()) continue;
+    const Handle<Node> source = (*same)->GetNode();
+    const Handle<Node> target = card->GetNode();
+    target->SetSize(source->Size() * (Vec2(source->WorldScale()) / Vec2(target->Parent()->WorldScale())));
+    target->SetWorldPosition(source->WorldPosition());
+  }
+}
+
 }  // namespace
 
 void UITuBuild::Describe(TypeBuilder<UITuBuild>& type) { type.Base<Component>(); }
@@ -161,28 +177,18 @@ void UITuTrainingPlayerSelect::RefreshMarks() {
   if (selected >= kEnoughToGoOn) TuFsmEntity::SendEvent("CONTINUE");
 }
 
-void UITuTrainingRowsMatch::Describe(TypeBuilder<UITuTrainingRowsMatch>& type) {
+void UITuCardsOverPage::Describe(TypeBuilder<UITuCardsOverPage>& type) {
   type.Base<Component>();
-  type.Field<&UITuTrainingRowsMatch::slots>();
+  type.Fields<&UITuCardsOverPage::players, &UITuCardsOverPage::machines>();
 }
 
-void UITuTrainingRowsMatch::LateUpdate() {
+void UITuCardsOverPage::LateUpdate() {
   const Handle<MenuManager> menus = MenuManager::Instance;
-  const Handle<MenuInTrainingSelect> page = menus ? menus->FindMenuFromActived<MenuInTrainingSelect>() : nullptr;
-  if (!page) return;
-  const std::vector<Handle<UITrainingPlayerSelectSlot>> rows =
-      page->GetNode()->GetComponentsInChildren<UITrainingPlayerSelectSlot>();
-  for (const Handle<UITrainingPlayerSelectSlot>& slot : slots) {
-    if (!slot || !slot->GetPlayer()) continue;
-    const auto row = std::ranges::find_if(rows, [&](const auto& of) { return of->GetPlayer() == slot->GetPlayer(); });
-    if (row == rows.end()) continue;
-    const Handle<Node> source = (*row)->GetNode();
-    const Handle<Node> target = slot->GetNode();
-    if (!target->Parent()) continue;
-    const Vec2 scale = Vec2(source->WorldScale()) / Vec2(target->Parent()->WorldScale());
-    target->SetSize(source->Size() * scale);
-    target->SetWorldPosition(source->WorldPosition());
-  }
+  if (!menus) return;
+  LayOverPage(players, menus->FindMenuFromActived<MenuInTrainingSelect>(),
+              [](const UITrainingPlayerSelectSlot& slot) { return slot.GetPlayer().Get(); });
+  LayOverPage(machines, menus->FindMenuFromActived<MenuTrainingMachineBuild>(),
+              [](const UITrainingBuildSlot& slot) { return slot.GetTrainingMachine(); });
 }
 
 void UITuTrainingSlot::Describe(TypeBuilder<UITuTrainingSlot>& type) {

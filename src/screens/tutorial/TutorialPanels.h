@@ -117,13 +117,14 @@ class UITuTrainingPlayerSelect : public Component {
   void RefreshMarks();
 };
 
-// Lays each of `slots` over the training page's own row of the same player, so that the lesson lifts those rows above its
-// shade where they stand and no card seems to belong to the row beneath it.
-class UITuTrainingRowsMatch : public Component {
+// Lays each of its cards over the open page's own card of the same player or machine, so that the lesson lifts those
+// cards above its shade where they stand and none seems to belong to the card beneath it.
+class UITuCardsOverPage : public Component {
  public:
-  static void Describe(TypeBuilder<UITuTrainingRowsMatch>& type);
+  static void Describe(TypeBuilder<UITuCardsOverPage>& type);
 
-  std::vector<Handle<UITrainingPlayerSelectSlot>> slots;
+  std::vector<Handle<UITrainingPlayerSelectSlot>> players;  // over the training page's rows
+  std::vector<Handle<UITrainingBuildSlot>> machines;        // over the machines offered for a place
 
  private:
   void LateUpdate() override;
