@@ -9,10 +9,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/WidgetListing.h"
-#include "tests/drive/Session.h"
-#include "tests/drive/Target.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/training/MachineMenus.h"
+#include "tests/drive/Session.h"
+#include "tests/drive/Target.h"
 #include "ui/buttons/OnButtonAction.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/menus/TutorialMenus.h"
@@ -51,8 +51,8 @@ Handle<TutorialMenu> StepOf(const Node& node) {
 // The cards and places of the line-up pages: the fielders on the diamond, the bench and the batting order.
 const std::vector<std::string> kLineUp = {"posSlot*", "dropSlot*", "standbyPrefab", "seqSlots*"};
 
-// What a step's words speak of, beside what it points at, by the names of its nodes (a trailing * takes any ending): the
-// player must see it to follow.
+// What a step's words speak of, beside what it points at, by the names of its nodes (a trailing * takes any ending):
+// the player must see it to follow.
 const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"giftSelectGift", {"notOnSale", "putOnStand"}},
     {"giftPut", {"notOnSale"}},
@@ -121,15 +121,15 @@ struct Lesson {
   Handle<TutorialMenu> step;
   Rect speech;
   std::vector<std::pair<std::string, Rect>> pointers;  // the spot and the finger
-  std::string target;                                   // the named button that the spot stands for
+  std::string target;                                  // the named button that the spot stands for
 };
 
 struct Screen {
   std::vector<VisibleWidget> widgets;
   std::vector<Lesson> lessons;
   std::vector<std::pair<std::string, Rect>> counters;
-  std::vector<size_t> others;   // whatever is visible outside the lessons, by its place among the widgets
-  std::vector<size_t> cards;    // the cards of players and machines of the lessons
+  std::vector<size_t> others;  // whatever is visible outside the lessons, by its place among the widgets
+  std::vector<size_t> cards;   // the cards of players and machines of the lessons
 };
 
 Screen Survey() {
@@ -167,10 +167,14 @@ Screen Survey() {
   return screen;
 }
 
+Handle<Button> TargetOf(const Lesson& lesson) {
+  const Handle<MenuManager> menus = MenuManager::Instance;
+  return menus && !lesson.target.empty() ? menus->GetNamedButton(lesson.target) : nullptr;
+}
+
 // Where a step points at a named button, that button must show as it is: no shade may be drawn over it but its own.
 void CheckTargetUndimmed(const Screen& screen, const Lesson& lesson, const auto& tell) {
-  const Handle<MenuManager> menus = MenuManager::Instance;
-  const auto button = menus && !lesson.target.empty() ? menus->GetNamedButton(lesson.target) : nullptr;
+  const Handle<Button> button = TargetOf(lesson);
   if (!button) return;
   const Node& target = *button->GetNode();
   const auto at = std::ranges::find_if(screen.widgets, [&](const VisibleWidget& w) { return w.node.Get() == &target; });
@@ -183,8 +187,8 @@ void CheckTargetUndimmed(const Screen& screen, const Lesson& lesson, const auto&
   }
 }
 
-// A card that a lesson lifts above its shade must lie clear of its words and of the page's cards, or over the card of the
-// same player or machine.
+// A card that a lesson lifts above its shade must lie clear of its words and of the page's cards, or over the card of
+// the same player or machine.
 void CheckCardsOverRows(const Screen& screen, const Lesson& lesson, const auto& tell) {
   for (const size_t mine : screen.cards) {
     const VisibleWidget& card = screen.widgets[mine];
@@ -223,8 +227,7 @@ void CheckLessonPanels() {
     }
     CheckTargetUndimmed(screen, lesson, tell);
     CheckCardsOverRows(screen, lesson, tell);
-    const Handle<MenuManager> menus = MenuManager::Instance;
-    const auto button = menus && !lesson.target.empty() ? menus->GetNamedButton(lesson.target) : nullptr;
+    const Handle<Button> button = TargetOf(lesson);
     const auto spoken = kSpokenOf.find(lesson.step->GetNode()->Name());
     if (spoken == kSpokenOf.end()) continue;
     for (const size_t other : screen.others) {
@@ -236,7 +239,8 @@ void CheckLessonPanels() {
       // The finger points into what holds its target.
       if (button && Within(*button->GetNode(), *widget.node)) continue;
       for (const auto& [pointer, pointerRect] : lesson.pointers) {
-        if (pointer == "finger" && Overlap(pointerRect, widget.screenRect)) tell(lesson, "lays its finger over the " + name);
+        if (pointer == "finger" && Overlap(pointerRect, widget.screenRect))
+          tell(lesson, "lays its finger over the " + name);
       }
     }
   }
