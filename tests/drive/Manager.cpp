@@ -9,6 +9,7 @@
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
 #include "engine/scene/Time.h"
+#include "people/items/Item.h"
 #include "tests/drive/Session.h"
 #include "town/PrefTycoon.h"
 
@@ -16,6 +17,27 @@ namespace drive::Career {
 namespace {
 
 constexpr int kRestDays = 2;
+// The manager who runs the club rests his starters a few days more while their mean condition is below this, and then
+// feeds those still below it.
+constexpr int kReady = 800, kMostRestDays = 5;
+
+// The players who would start the next game.
+PlayerList LineUp() {
+  TeamVal& club = MyTeam();
+  club.AutoPosition();
+  PlayerList players;
+  for (const int uid : club.MakeEntryList()) {
+    if (const Ref<Player> player = club.GetPlayerFromUID(uid)) players.push_back(player);
+  }
+  return players;
+}
+
+bool IsLineUpReady() {
+  const PlayerList players = LineUp();
+  int sum = 0;
+  for (const Ref<Player>& player : players) sum += player->stats->currentCondition;
+  return std::ssize(players) * kReady <= sum;
+}
 
 // Keeps back the price of a successor for each player who retires by next season.
 bool Pay(const Cost& price) {
@@ -140,6 +162,30 @@ void Train() {
   }
 }
 
+int Recovery(const ItemPurchasable* food) { return static_cast<int>(food->effect.front().magnitude); }
+
+// Each starter below readiness eats, while the coins last, the largest food sold for coins that does not overfill him,
+// or else the smallest.
+void Feed() {
+  std::vector<const ItemPurchasable*> menu = Filtered(Item::itemFood, [](const ItemPurchasable* food) {
+    return food->cost._type == CostType::Point && !food->effect.empty() &&
+           food->effect.front().type == EffectType::RecoveryCnd && !SharedControl::IsLocked({food->unlockCond});
+  });
+  if (menu.empty()) return;
+  std::ranges::sort(menu, {}, Recovery);
+  for (const Ref<Player>& player : LineUp()) {
+    PlayerStats& stats = *player->stats;
+    while (stats.currentCondition < kReady) {
+      const int room = stats.condition - stats.currentCondition;
+      const auto fits = std::ranges::find_if(menu.rbegin(), menu.rend(),
+                                             [&](const ItemPurchasable* food) { return Recovery(food) <= room; });
+      const ItemPurchasable* food = fits == menu.rend() ? menu.front() : *fits;
+      if (!Pay(food->cost)) break;
+      SharedControlSB::Instance->AdjustEffect(player, EffectOptionTable(food->effect), false);
+    }
+  }
+}
+
 }  // namespace
 
 Manager::Manager(Style style) : broadcast(Node::Create("broadcast")->AddComponent<BroadcastManager>()), style_(style) {
@@ -154,8 +200,17 @@ void Manager::PlaySeason() {
       SendPlayersOut(day == kRestDays);
       PlayDay();
     }
+    if (style_ == Style::RunsTheClub) RestAndFeed();
     PlayGame();
   } while (CurrentLeague().currentGameNum > 0);
+}
+
+void Manager::RestAndFeed() {
+  for (int day = 0; day < kMostRestDays && !IsLineUpReady(); ++day) {
+    SendPlayersOut(true);
+    PlayDay();
+  }
+  Feed();
 }
 
 void Manager::RunClub() {

@@ -9,7 +9,8 @@
 namespace drive::Career {
 
 // Plays the current career through the real rules, in place of the user, the flow and the town's walkers. Both kinds
-// rest two days before each game, and replace a retired player.
+// rest two days before each game, and replace a retired player; the one who runs the club also rests tired starters
+// longer and feeds them.
 class Manager {
  public:
   enum class Style { OnlyPlays, RunsTheClub };
@@ -29,6 +30,7 @@ class Manager {
 
  private:
   void RunClub();
+  void RestAndFeed();
   void BroadcastMatch();
 
   Style style_;
