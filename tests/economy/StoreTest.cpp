@@ -22,6 +22,17 @@ class StoreTest : public testing::Test {
     InApp::PurchaseInAppItem(id,
                              [this, id](bool success) { answers.push_back(id + (success ? " granted" : " failed")); });
   }
+  // Buys a gem pack that is kept for good from a store that answers late, and twice, and restarts the store twice
+  // before the answers come; the gems are marked once the purchase is confirmed.
+  void BuyAPackThatIsAnsweredAfterTwoRestarts() {
+    InAppState::Instance->products[0].productType = ProductType::NonConsumable;
+    RestartStore();
+    test::Play("service store late");
+    Buy("gems01");
+    test::Play("tap confirmPurchase\nmark\nservice store doubled");
+    RestartStore();
+    RestartStore();
+  }
   // Keeps only what is on disk.
   static void RestartStore() {
     PurchaseHandler::Instance->GetNode()->DestroyNow();
@@ -78,13 +89,7 @@ TEST_F(StoreTest, ASecondPurchaseFailsWhileOneWaits) {
 TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
   const auto shopGrant = std::exchange(PurchaseHandler::unclaimedGrant, nullptr);
   PurchaseLedger* const career = std::exchange(PurchaseHandler::ledger, nullptr);
-  InAppState::Instance->products[0].productType = ProductType::NonConsumable;
-  RestartStore();
-  test::Play("service store late");
-  Buy("gems01");
-  test::Play("tap confirmPurchase\nservice store doubled");
-  RestartStore();
-  RestartStore();
+  BuyAPackThatIsAnsweredAfterTwoRestarts();
   EXPECT_THAT(answers, IsEmpty());
   EXPECT_FALSE(InApp::CheckBuyNonCons());
 
@@ -103,13 +108,7 @@ TEST_F(StoreTest, APaidPurchaseWaitsForItsOwnProductAcrossRestarts) {
 }
 
 TEST_F(StoreTest, APaidPurchaseThatNobodyWaitsForIsGrantedOnceAtTheNextStart) {
-  InAppState::Instance->products[0].productType = ProductType::NonConsumable;
-  RestartStore();
-  test::Play("service store late");
-  Buy("gems01");
-  test::Play("tap confirmPurchase\nmark\nservice store doubled");
-  RestartStore();
-  RestartStore();
+  BuyAPackThatIsAnsweredAfterTwoRestarts();
   test::Play("expect-change gems = 50");
   EXPECT_THAT(answers, IsEmpty());
   EXPECT_TRUE(InApp::CheckBuyNonCons());
