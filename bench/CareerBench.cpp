@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+
 #include "club/career/CareerCheck.h"
 #include "club/career/GameCoreState.h"
 #include "core/save/FileManager.h"
@@ -98,26 +101,39 @@ BENCHMARK_CAPTURE(FirstSeasons, RunsTheClub, Manager::Style::RunsTheClub)
     ->Unit(benchmark::kMillisecond);
 
 // For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over ten
-// seasons, over the seeds. A later league should be no easier than the one before it.
+// seasons, over forty seeds. Only the stronger careers reach the later leagues, so beside it `step` compares like with
+// like, as a promoted club feels it: the share won in the first season at the next league less the share won in the
+// season that was promoted from this one. A later league should be no easier than the one before it.
 void WinsByLeague(benchmark::State& state) {
   std::map<int, std::pair<double, double>> byStage;  // Won and played.
+  std::map<int, std::pair<double, int>> steps;       // Summed difference and careers.
   int seed = 0;
   for (auto _ : state) {
     StartUnsavedCareer(++seed);
     Manager manager(Manager::Style::RunsTheClub);
+    int lastStage = -1;
+    double lastShare = 0;
     for (int season = 0; season < kSeasons; ++season) {
       const int stage = CurrentLeague().stageNum, played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
       manager.PlaySeason();
       byStage[stage].first += MyTeam().totalWinCount - won;
       byStage[stage].second += MyTeam().totalPlayCount - played;
+      const double share = 1.0 * (MyTeam().totalWinCount - won) / std::max(MyTeam().totalPlayCount - played, 1);
+      if (stage == lastStage + 1 && season > 0) {
+        steps[lastStage].first += share - lastShare;
+        ++steps[lastStage].second;
+      }
+      lastStage = stage;
+      lastShare = share;
     }
   }
   for (const auto& [stage, games] : byStage) {
     state.counters["won" + std::to_string(stage)] = games.first / games.second;
     state.counters["games" + std::to_string(stage)] = games.second / seed;
   }
+  for (const auto& [stage, step] : steps) state.counters["step" + std::to_string(stage)] = step.first / step.second;
 }
-BENCHMARK(WinsByLeague)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(WinsByLeague)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 const Ref<FileData>& TenSeasonCareer() {
   static const Ref<FileData> envelope = [] {

@@ -50,19 +50,30 @@ bool Pay(const Cost& price) {
          Wallet::Instance->ConsumeCredit({price});
 }
 
-// The walkers' part: the tired go home, and the others to the first house with room.
+// The walkers' part: the tired rest where condition comes back fastest, and the others go to the first house with
+// room that gives no rest.
 void SendPlayersOut(bool isEveOfGame) {
   constexpr int kTired = 600;
   const Field::Houses& houses = Field::Instance->houseDatas;
   for (const Ref<HouseVal>& house : houses) house->playerInHouse.clear();
+  const auto hasRoom = [](const Ref<HouseVal>& house) {
+    return std::ssize(house->playerInHouse) < house->Const()->playerCapacity;
+  };
+  const auto rest = [](const Ref<HouseVal>& house) {
+    return house->Const()->GetEffectMagnitude(EffectType::RecoveryCnd);
+  };
   for (const Ref<Player>& player : MyTeam().allPlayer) {
-    const auto open = std::ranges::find_if(houses, [](const Ref<HouseVal>& house) {
-      return !house->Const()->HasEffect(EffectType::RecoveryCnd) &&
-             std::ssize(house->playerInHouse) < house->Const()->playerCapacity;
+    const auto open = std::ranges::find_if(houses, [&](const Ref<HouseVal>& house) {
+      return !house->Const()->HasEffect(EffectType::RecoveryCnd) && hasRoom(house);
     });
     const bool rests = isEveOfGame || player->stats->currentCondition < kTired || open == houses.end();
-    HouseVal& place = rests ? *Field::Instance->GetHouseGroupList("hLiving").at(0) : **open;
-    place.playerInHouse.push_back(People::GetPeopleFromCharId(player->uid)->uid);
+    Ref<HouseVal> place = rests ? Field::Instance->GetHouseGroupList("hLiving").at(0) : *open;
+    if (rests) {
+      for (const Ref<HouseVal>& house : houses) {
+        if (hasRoom(house) && rest(house) > rest(place)) place = house;
+      }
+    }
+    place->playerInHouse.push_back(People::GetPeopleFromCharId(player->uid)->uid);
   }
 }
 
@@ -124,7 +135,7 @@ std::optional<HousePos> FreeCell() {
 
 // One of each, and then their upgrades.
 void Build() {
-  for (const std::string family : {"hTraining", "hGym", "hBurger"}) {
+  for (const std::string family : {"hTraining", "hGym", "hBurger", "hLounge", "hPark", "hSpa"}) {
     const Field::Houses built = Filtered(
         Field::Instance->houseDatas, [&](const Ref<HouseVal>& house) { return house->houseID.starts_with(family); });
     const House* next = House::Find(built.empty() ? family + "01" : built[0]->Const()->upgradedHouse);

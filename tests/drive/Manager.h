@@ -9,8 +9,8 @@
 namespace drive::Career {
 
 // Plays the current career through the real rules, in place of the user, the flow and the town's walkers. Both kinds
-// rest two days before each game, and replace a retired player; the one who runs the club also rests tired starters
-// longer and feeds them.
+// rest two days before each game, and replace a retired player; the one who runs the club also builds the houses
+// where players rest, and rests tired starters longer and feeds them.
 class Manager {
  public:
   enum class Style { OnlyPlays, RunsTheClub };
