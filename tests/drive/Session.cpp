@@ -98,6 +98,11 @@ void Session::WatchFrames(std::function<void(double, double)> watcher) { frameWa
 
 void Session::RunSeconds(float seconds) { RunFrames(FramesIn(seconds)); }
 
+void Session::RunLongFrame(float seconds) {
+  WallClock::Advance(TimeSpan::FromSeconds(seconds));
+  Frame::Step(seconds);
+}
+
 bool Session::RunUntil(const std::function<bool()>& done, float seconds) {
   for (int left = FramesIn(seconds); !done(); --left) {
     if (left <= 0) return false;

@@ -49,6 +49,8 @@ void RunFrames(int count = 1);
 // empty function stops listening.
 void WatchFrames(std::function<void(double workSeconds, double wallSeconds)> watcher);
 void RunSeconds(float seconds);
+// One frame that comes `seconds` after the last, as the frame after a first-time cost does.
+void RunLongFrame(float seconds);
 // Answers whether `done` came true within the time.
 bool RunUntil(const std::function<bool()>& done, float seconds);
 

@@ -41,6 +41,8 @@ void Size(const Arguments& arguments) {
 
 void Wait(const Arguments& arguments) { Session::RunSeconds(arguments.Float(0)); }
 
+void Stall(const Arguments& arguments) { Session::RunLongFrame(arguments.Float(0)); }
+
 void PassDays(const Arguments& arguments) { WallClock::Advance(TimeSpan::FromDays(arguments.Float(0))); }
 
 void ExpectQuit(const Arguments&) {
@@ -55,6 +57,7 @@ const CommandSet kCommands = {
     {"size WxH", "sets the screen's size in pixels", Size, false},
     {"pass-days DAYS", "moves the wall clock on without running frames", PassDays, false},
     {"wait SECONDS", "lets frames run", Wait},
+    {"stall SECONDS", "runs one frame that comes that long after the last, as one after a first-time cost does", Stall},
     {"expect-quit", "checks that the game asks to quit", ExpectQuit},
 };
 
