@@ -111,15 +111,16 @@ void WinsByLeague(benchmark::State& state) {
   for (auto _ : state) {
     StartUnsavedCareer(++seed);
     Manager manager(Manager::Style::RunsTheClub);
-    int lastStage = -1;
+    int lastStage = 0;
     double lastShare = 0;
     for (int season = 0; season < kSeasons; ++season) {
       const int stage = CurrentLeague().stageNum, played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
       manager.PlaySeason();
-      byStage[stage].first += MyTeam().totalWinCount - won;
-      byStage[stage].second += MyTeam().totalPlayCount - played;
-      const double share = 1.0 * (MyTeam().totalWinCount - won) / std::max(MyTeam().totalPlayCount - played, 1);
-      if (stage == lastStage + 1 && season > 0) {
+      const int seasonWon = MyTeam().totalWinCount - won, seasonPlayed = MyTeam().totalPlayCount - played;
+      byStage[stage].first += seasonWon;
+      byStage[stage].second += seasonPlayed;
+      const double share = 1.0 * seasonWon / std::max(seasonPlayed, 1);
+      if (stage == lastStage + 1) {
         steps[lastStage].first += share - lastShare;
         ++steps[lastStage].second;
       }
