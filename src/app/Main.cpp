@@ -5,9 +5,9 @@
 #include "app/Game.h"
 #include "app/Icon.h"
 #include "app/Installation.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/window/Window.h"
 

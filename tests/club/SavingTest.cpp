@@ -1,11 +1,11 @@
 #include <climits>
 
-#include "club/career/SaveSlotData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/houses/HouseGiftShopInfo.h"
 #include "club/tables/Const.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"

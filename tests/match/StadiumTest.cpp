@@ -1,9 +1,9 @@
 #include <map>
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/tables/Team.h"
 #include "core/fsm/FsmEntity.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/paint/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Label3D.h"
 #include "match/broadcast/BroadcastManager.h"
@@ -28,7 +28,7 @@
 #include "screens/broadcast/MenuMatchBroadcast.h"
 #include "screens/comparison/ClubLabels.h"
 #include "tests/club/CareerFixture.h"
-#include "tests/drive/Ballplayer.h"
+#include "tests/drive/career/Ballplayer.h"
 
 namespace drive::Career {
 namespace {

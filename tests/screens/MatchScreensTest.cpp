@@ -1,5 +1,5 @@
 #include "engine/base/Format.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/text/Label.h"
 #include "match/broadcast/BroadcastManager.h"
 #include "match/broadcast/BroadcastSlots.h"

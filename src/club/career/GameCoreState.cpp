@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "club/career/CareerCheck.h"
-#include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/CareerCheck.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/state/ShopState.h"
 #include "club/tables/Team.h"
 #include "core/fsm/AppQuitSave.h"
@@ -13,7 +13,7 @@
 #include "core/save/FileManager.h"
 #include "economy/store/PurchaseHandler.h"
 #include "engine/base/Format.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/toast/ToasterMessage.h"

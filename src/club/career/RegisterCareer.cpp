@@ -1,7 +1,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
-#include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/match/PlayState.h"
 #include "club/state/MenuMedia.h"
 #include "club/state/TycoonStateSB.h"

@@ -6,12 +6,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Fault.h"
-#include "engine/base/Random.h"
-#include "engine/scene/Frame.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/scene/NodePool.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/storage/Preferences.h"
 
 namespace VellPackage {

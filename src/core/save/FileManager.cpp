@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/save/SaveCipher.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/base/WallClock.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
-#include "engine/widgets/TextEntry.h"
+#include "engine/widgets/controls/TextEntry.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/atbat/StadiumScoreboard.h"
 
 #include "club/match/PlayState.h"
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/tables/Team.h"
 #include "engine/paint/SpriteRenderer.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -2,7 +2,7 @@
 
 #include "screens/matchday/Fixture.h"
 #include "ui/lists/UIElementList.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 
 // The screens that present a match, one for each kind. Each sends "READY" when the user takes it.
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"

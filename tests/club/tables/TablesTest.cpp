@@ -4,7 +4,7 @@
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
 #include "engine/assets/Asset.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/base/Fault.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/support/TestGame.h"

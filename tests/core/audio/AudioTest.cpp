@@ -7,11 +7,11 @@
 #include <numbers>
 #include <thread>
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Fault.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Time.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/local/ByteReader.h"
 #include "core/local/TextTableCheck.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "tests/drive/Gestures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
