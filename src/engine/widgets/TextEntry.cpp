@@ -98,8 +98,11 @@ void TextEntry::End(Status status) {
   SetActive(false);
 }
 
+// Spaces are shown as spaces that do not break, which keep their width at the end of a label, next to the caret.
 void TextEntry::Show() {
-  const std::u32string text = DecodeUtf8(text_);
+  constexpr char32_t kNoBreakSpace = 0xA0;
+  std::u32string text = DecodeUtf8(text_);
+  std::ranges::replace(text, U' ', kNoBreakSpace);
   typed_->SetText(EncodeUtf8(std::u32string_view(text).substr(0, caretAt_)));
   rest_->SetText(EncodeUtf8(std::u32string_view(text).substr(caretAt_)));
   count_->SetText(maxLength_ > 0 ? Format("{0} / {1}", CodePointCount(text_), maxLength_) : "");
