@@ -67,7 +67,7 @@ void Type(const Arguments& arguments) {
 void PressKeys(const Arguments& arguments) {
   using enum Keystroke::Kind;
   static const std::pair<std::string_view, Keystroke::Kind> kKeys[] = {
-      {"left", Left}, {"right", Right}, {"home", Home},           {"end", End},     {"up", Home},
+      {"left", Left}, {"right", Right},   {"home", Home},           {"end", End},     {"up", Home},
       {"down", End},  {"delete", Delete}, {"backspace", Backspace}, {"enter", Enter},
   };
   if (!TextEntry::IsOpen()) throw Error("nothing is asking for text");
@@ -92,8 +92,10 @@ const CommandSet kCommands = {
     {"wheel TARGET NOTCHES", "turns the wheel over it", Wheel},
     {"back", "presses the back key", [](const Arguments&) { PressBack(); }},
     {"type TEXT", "replaces the text of the open entry and presses Enter", Type},
-    {"keys KEY...", "presses left, right, home, end, up, down, delete, backspace or enter in the open entry, or types "
-     "\"a text\" at its caret", PressKeys},
+    {"keys KEY...",
+     "presses left, right, home, end, up, down, delete, backspace or enter in the open entry, or types "
+     "\"a text\" at its caret",
+     PressKeys},
 };
 
 }  // namespace

@@ -31,9 +31,7 @@ struct FaultyDisk : Disk {
   std::optional<Bytes> Read(const Path& file) override {
     return isUnreadable && Hits(file) ? std::nullopt : Disk::Read(file);
   }
-  bool Write(const Path& file, ByteView bytes) override {
-    return !(isFull && Hits(file)) && Disk::Write(file, bytes);
-  }
+  bool Write(const Path& file, ByteView bytes) override { return !(isFull && Hits(file)) && Disk::Write(file, bytes); }
   bool Rename(const Path& from, const Path& to) override { return !(isFull && Hits(to)) && Disk::Rename(from, to); }
   bool Hits(const Path& file) const { return file.filename().string().starts_with(prefix); }
 

@@ -15,9 +15,9 @@ struct Pair {
 };
 
 constexpr Pair kPairs[] = {
-    {"와(과)", "와", "과"}, {"과(와)", "와", "과"}, {"이(가)", "가", "이"}, {"가(이)", "가", "이"},
-    {"을(를)", "를", "을"}, {"를(을)", "를", "을"}, {"은(는)", "는", "은"}, {"는(은)", "는", "은"},
-    {"(으)로", "로", "으로", true},
+    {"와(과)", "와", "과"}, {"과(와)", "와", "과"}, {"이(가)", "가", "이"},
+    {"가(이)", "가", "이"}, {"을(를)", "를", "을"}, {"를(을)", "를", "을"},
+    {"은(는)", "는", "은"}, {"는(은)", "는", "은"}, {"(으)로", "로", "으로", true},
 };
 
 // The word as it is read, without the markup that closes it.
@@ -43,8 +43,8 @@ std::optional<Ending> EndingOf(std::string_view word) {
     return final == 0 ? Ending::Vowel : final == kRieulFinal ? Ending::Rieul : Ending::Consonant;
   }
   if (last < U'0' || last > U'9') return std::nullopt;
-  constexpr Ending kDigits[] = {Ending::Consonant, Ending::Rieul, Ending::Vowel, Ending::Consonant, Ending::Vowel,
-                                Ending::Vowel,     Ending::Consonant, Ending::Rieul, Ending::Rieul, Ending::Vowel};
+  constexpr Ending kDigits[] = {Ending::Consonant, Ending::Rieul,     Ending::Vowel, Ending::Consonant, Ending::Vowel,
+                                Ending::Vowel,     Ending::Consonant, Ending::Rieul, Ending::Rieul,     Ending::Vowel};
   return kDigits[last - U'0'];
 }
 

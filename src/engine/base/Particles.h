@@ -10,7 +10,7 @@ namespace engine {
 // both forms, as "와(과)", "이(가)", "을(를)", "은(는)" or "(으)로"; `Format` then keeps the one that suits the word it
 // puts before them.
 struct ParticleChoice {
-  std::string_view form;  // what is written in place of the pair
+  std::string_view form;   // what is written in place of the pair
   size_t writtenSize = 0;  // the bytes of the pair at the start of the text
 };
 

@@ -69,7 +69,8 @@ void TextEntry::Insert(std::string_view typed) {
   std::u32string codePoints = DecodeUtf8(typed);
   std::erase_if(codePoints, IsControlCharacter);
   std::u32string text = DecodeUtf8(text_);
-  const ptrdiff_t room = maxLength_ > 0 ? std::max<ptrdiff_t>(0, maxLength_ - std::ssize(text)) : std::ssize(codePoints);
+  const ptrdiff_t room =
+      maxLength_ > 0 ? std::max<ptrdiff_t>(0, maxLength_ - std::ssize(text)) : std::ssize(codePoints);
   codePoints.resize(std::min(std::ssize(codePoints), room));
   text.insert(caretAt_, codePoints);
   text_ = EncodeUtf8(text);

@@ -50,8 +50,9 @@ void ToasterMessage::TellFileLosses() {
   if (!Instance || Instance->waiting) return;
   using enum KeyValueFileLoss::Kind;
   for (const KeyValueFileLoss& loss : TakeKeyValueFileLosses()) {
-    const char* const key = loss.kind == TooLarge ? "fileRefused" : loss.kind == Unreadable ? "fileUnreadable"
-                                                                                             : "fileLinesLost";
+    const char* const key = loss.kind == TooLarge     ? "fileRefused"
+                            : loss.kind == Unreadable ? "fileUnreadable"
+                                                      : "fileLinesLost";
     Instance->PopMessage(Format(Localization::Get(key), loss.file.string(), loss.lines), nullptr, "warn");
   }
 }
