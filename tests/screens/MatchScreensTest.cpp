@@ -70,6 +70,22 @@ TEST_F(MatchScreensTest, SkipAllLeavesAPaidChanceAloneAndTheLogSurvivesIt) {
   EXPECT_FALSE(BroadcastManager::Instance->isAllSkip);
 }
 
+// Once the tickets have run out, a chance that a ticket paid for still shows the ticket.
+TEST_F(MatchScreensTest, AnAnsweredChanceKeepsThePriceItShowed) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  PlayState::Instance->remainSpeakerTicker.SetValue(1);
+  const auto prompt = PlayToChance(*screen);
+  EXPECT_EQ(prompt->stateTab->currentTabNum, 0);
+  prompt->OnButtonPlayGame();
+  EXPECT_EQ(PlayState::Instance->remainSpeakerTicker.Value(), 0);
+
+  Reopen<MenuMatchBroadcast>();
+  test::RunFrames(1);
+  ASSERT_TRUE(prompt);
+  EXPECT_EQ(prompt->stateTab->currentTabNum, 0);
+}
+
 TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
   SetUpMatch(GameType::Regular);
   const Ref<Player> runner = Match().OffenseTeam()->GetBatter(5);
@@ -226,18 +242,29 @@ TEST_F(MatchScreensTest, TheRatingJudgesOneMatchAlone) {
   EXPECT_EQ(Reopen<MenuMatchResultRating>()->resultText->Text(), "The fans are very disappointed.");
 }
 
-// The figures are drawn once: what the match end booked is what both pages show, however often they open.
+// The figures are drawn once: what the match end booked is what both pages show, however often they open; also for
+// a forfeit of a club without a pitcher, whose place nobody takes.
 TEST_F(MatchScreensTest, ThePagesShowTheFansThatWereBooked) {
-  const int before = Saved().Fan();
-  SettleNextGame(4, 3);
-  const int booked = Saved().Fan() - before;
-  for (int opening = 0; opening < 2; ++opening) {
-    const auto team = Reopen<MenuMatchResultTeam>();
-    const auto rating = Reopen<MenuMatchResultRating>();
-    EXPECT_EQ(team->likeText->Text(), FormatNumber(rating->totalLike, "n0"));
-    EXPECT_EQ(team->dislikeText->Text(), FormatNumber(rating->totalDislike, "n0"));
-    EXPECT_EQ(rating->totalLike - rating->totalDislike, booked);
-    EXPECT_THAT(team->sumLikeText->PlainText(), HasSubstr(Format("{0:+#;-#;0}", booked)));
+  test::Play("fans 100000");
+  for (const bool isForfeitWithoutPitcher : {false, true}) {
+    const int before = Saved().Fan();
+    if (isForfeitWithoutPitcher) {
+      MyTeam().pitcher = TeamVal::kNoPlayer;
+      SetUpMatch(NextSeasonGame());
+      Match().myTeamIsNotEnoughPlayerLose = true;
+      Rules::MatchEnd();
+    } else {
+      SettleNextGame(4, 3);
+    }
+    const int booked = Saved().Fan() - before;
+    for (int opening = 0; opening < 2; ++opening) {
+      const auto team = Reopen<MenuMatchResultTeam>();
+      const auto rating = Reopen<MenuMatchResultRating>();
+      EXPECT_EQ(team->likeText->Text(), FormatNumber(rating->totalLike, "n0"));
+      EXPECT_EQ(team->dislikeText->Text(), FormatNumber(rating->totalDislike, "n0"));
+      EXPECT_EQ(rating->totalLike - rating->totalDislike, booked) << isForfeitWithoutPitcher;
+      EXPECT_THAT(team->sumLikeText->PlainText(), HasSubstr(Format("{0:+#;-#;0}", booked)));
+    }
   }
 }
 

@@ -87,12 +87,14 @@ const AudioData& Audio::GetAudioData(const std::string& name) {
   return found == _preparedDict.end() ? AudioData::Null() : found->second;
 }
 
+// A source that is switched off plays nothing, and so takes no turn of the sound's group.
 Handle<AudioSource> Audio::PlayOneShot(const std::string& name, float volume, Handle<AudioSource> aSrc) {
+  const Handle<AudioSource> source = aSrc ? aSrc : _defaultAudioSource;
+  if (source && !source->IsActiveAndEnabled()) return nullptr;
   const AudioData& audioData = AcceptEffect(name);
   if (audioData.IsNull()) return nullptr;
   const AudioClip* clip = ClipOf(audioData);
   if (!clip) return nullptr;
-  const Handle<AudioSource> source = aSrc ? aSrc : _defaultAudioSource;
   source->PlayOneShot(clip, volume == 0 ? audioData.volume : volume);
   return source;
 }

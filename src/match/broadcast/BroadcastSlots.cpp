@@ -50,8 +50,10 @@ void BroadcastRecordChanceSlot::Describe(TypeBuilder<BroadcastRecordChanceSlot>&
   type.Methods<&T::OnButtonPlayGame, &T::OnButtonFreePlayGame, &T::OnButtonCancel, &T::DisableButton>();
 }
 
+// A chance that was answered keeps the price it showed then: a ticket, or the gems once the tickets had run out.
 void BroadcastRecordChanceSlot::OnEnabled() {
   costMark->SetActive(playBtn->Interactable());
+  if (IsAnswered()) return;
   stateTab->Select(PlayState::Instance->remainSpeakerTicker.Value() > 0 ? 0 : 1);
   costText->SetText(PrefSoftBall::Instance->speakerTicketCost.ToString(false, true));
 }

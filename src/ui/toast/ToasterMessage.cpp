@@ -48,11 +48,12 @@ void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, c
 
 void ToasterMessage::TellFileLosses() {
   if (!Instance || Instance->waiting) return;
+  using enum KeyValueFileLoss::Kind;
   for (const KeyValueFileLoss& loss : TakeKeyValueFileLosses()) {
-    const std::string file = loss.file.string();
-    Instance->PopMessage(loss.isRefused ? Format(Localization::Get("fileRefused"), file)
-                                        : Format(Localization::Get("fileLinesLost"), file, loss.lines),
-                         nullptr, "warn");
+    const char* const key = loss.kind == TooLarge     ? "fileRefused"
+                            : loss.kind == Unreadable ? "fileUnreadable"
+                                                      : "fileLinesLost";
+    Instance->PopMessage(Format(Localization::Get(key), loss.file.string(), loss.lines), nullptr, "warn");
   }
 }
 

@@ -86,6 +86,20 @@ TEST_F(AudioTest, ASoundWhoseBundleCannotBeHadPlaysNothing) {
   EXPECT_FALSE(Audio::PlayOneShot("packed", 0.5f, Audio::PlayOneShot("high")));
 }
 
+TEST_F(AudioTest, ASourceThatIsSwitchedOffPlaysNothingAndKeepsTheGroupFree) {
+  Audio::SetVolumeEff(1);
+  const Handle<AudioSource> source = test::Spawn("{AudioSource: {}}")->GetComponent<AudioSource>();
+  source->SetEnabled(false);
+  EXPECT_FALSE(Audio::PlayOneShot("blip", 0, source));
+  source->SetEnabled(true);
+  source->GetNode()->SetActive(false);
+  EXPECT_FALSE(Audio::PlayOneShot("blip", 0, source));
+  // Within the group's rest: the silent calls took no turn.
+  source->GetNode()->SetActive(true);
+  EXPECT_EQ(Audio::PlayOneShot("blip", 0, source), source);
+  EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(AudioTest, MusicKeepsAtMostTwoSourcesAndOutlivesScenes) {
   const Handle<AudioSource> first = Audio::PlayBgm("low", 1);
   EXPECT_EQ(Audio::PlayBgm("low", 1), first);

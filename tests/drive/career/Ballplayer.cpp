@@ -131,6 +131,8 @@ void LoadBases(const Arguments&) {
 
 const CommandSet kCommands = {
     {"load-bases", "puts a runner on every base", LoadBases},
+    {"speaker-tickets COUNT", "sets the tickets left for taking chances in the current match",
+     [](const Arguments& arguments) { PlayState::Instance->remainSpeakerTicker.SetValue(arguments.Int(0)); }},
     {"reseed N", "starts the random numbers anew, so that what follows does not depend on what went before",
      [](const Arguments& arguments) { Random::Seed(arguments.Int(0)); }},
     {"enter-match", "loads the match that `match` has set up, past the line-up and the bus",

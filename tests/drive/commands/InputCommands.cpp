@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/fsm/FsmEntity.h"
 #include "engine/base/Fault.h"
 #include "engine/input/Input.h"
@@ -54,9 +56,31 @@ void Wheel(const Arguments& arguments) { TurnWheel(AimAt(arguments.words[0]), ar
 void Type(const Arguments& arguments) {
   constexpr int kLongestEntry = 200;
   if (!TextEntry::IsOpen()) throw Error("nothing is asking for text");
+  Input::FeedEditKey(Keystroke::Kind::End);
   for (int i = 0; i < kLongestEntry; ++i) Input::FeedBackspace();
   Input::FeedText(arguments.Text(0));
   Input::FeedEnter();
+  DeliverInput();
+}
+
+// Each word an editing key by its name, or "a text in quotes" typed at the caret.
+void PressKeys(const Arguments& arguments) {
+  using enum Keystroke::Kind;
+  static const std::pair<std::string_view, Keystroke::Kind> kKeys[] = {
+      {"left", Left}, {"right", Right},   {"home", Home},           {"end", End},     {"up", Home},
+      {"down", End},  {"delete", Delete}, {"backspace", Backspace}, {"enter", Enter},
+  };
+  if (!TextEntry::IsOpen()) throw Error("nothing is asking for text");
+  for (const Word& word : arguments.words) {
+    const auto key = std::ranges::find(kKeys, word.text, &std::pair<std::string_view, Keystroke::Kind>::first);
+    if (word.quoted) {
+      Input::FeedText(word.text);
+    } else if (key != std::end(kKeys)) {
+      Input::FeedEditKey(key->second);
+    } else {
+      throw Error("no key is named '" + word.text + "'");
+    }
+  }
   DeliverInput();
 }
 
@@ -68,6 +92,10 @@ const CommandSet kCommands = {
     {"wheel TARGET NOTCHES", "turns the wheel over it", Wheel},
     {"back", "presses the back key", [](const Arguments&) { PressBack(); }},
     {"type TEXT", "replaces the text of the open entry and presses Enter", Type},
+    {"keys KEY...",
+     "presses left, right, home, end, up, down, delete, backspace or enter in the open entry, or types "
+     "\"a text\" at its caret",
+     PressKeys},
 };
 
 }  // namespace

@@ -25,31 +25,38 @@ void SetLanguage(const Arguments& arguments) {
   if (VellPackage::Localization::Language() != arguments.Text(0)) throw Error("the text table has no such language");
 }
 
-// A disk that has no room left: every write fails, or each to a file whose name starts with `prefix`, and what was on
-// it stays readable.
-struct FullDisk : Disk {
-  bool Write(const Path& file, ByteView bytes) override { return !Hits(file) && Disk::Write(file, bytes); }
-  bool Rename(const Path& from, const Path& to) override { return !Hits(to) && Disk::Rename(from, to); }
+// A disk that has no room left, where every write fails and what was on it stays readable; or one that cannot read,
+// where the files are there but every read fails. Each fault hits every file, or those whose names start with `prefix`.
+struct FaultyDisk : Disk {
+  std::optional<Bytes> Read(const Path& file) override {
+    return isUnreadable && Hits(file) ? std::nullopt : Disk::Read(file);
+  }
+  bool Write(const Path& file, ByteView bytes) override { return !(isFull && Hits(file)) && Disk::Write(file, bytes); }
+  bool Rename(const Path& from, const Path& to) override { return !(isFull && Hits(to)) && Disk::Rename(from, to); }
   bool Hits(const Path& file) const { return file.filename().string().starts_with(prefix); }
 
+  bool isFull = false;
+  bool isUnreadable = false;
   std::string prefix;
 };
 
 void SetDiskFault(const Arguments& arguments) {
-  static FullDisk full;
+  static FaultyDisk faulty;
   const std::string& fault = arguments.Text(0);
-  if (fault != "full" && fault != "ok") throw Error("expected full or ok");
-  full.prefix = arguments.Has(1) ? arguments.Text(1) : "";
-  Disk::Replace(fault == "full" ? &full : nullptr);
+  if (fault != "full" && fault != "unreadable" && fault != "ok") throw Error("expected full, unreadable or ok");
+  faulty.isFull = fault == "full";
+  faulty.isUnreadable = fault == "unreadable";
+  faulty.prefix = arguments.Has(1) ? arguments.Text(1) : "";
+  Disk::Replace(fault == "ok" ? nullptr : &faulty);
 }
 
 const CommandSet kCommands = {
     {"language NAME", "switches to english or korean", SetLanguage},
     {"service NAME FAULT", "makes store, adverts, analytics, country, games or network ok, fail, doubled or late",
      SetServiceFault, false},
-    {"disk full|ok [NAME]",
-     "makes every write to the player's folders fail, or those to files whose names start with NAME, or lets them "
-     "through again",
+    {"disk full|unreadable|ok [NAME]",
+     "makes every write to the player's folders fail, or every read of a file that is there, or only those of files "
+     "whose names start with NAME, or lets them through again",
      SetDiskFault, false},
 };
 

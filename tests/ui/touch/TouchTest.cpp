@@ -88,6 +88,32 @@ TEST(TouchTest, TheKeyboardCutsByCharacterAndEndsQuietlyWhenCancelled) {
   EXPECT_FALSE(VellTouchKeyboard::IsOpen());
 }
 
+TEST(TouchTest, TheKeyboardEditsAtTheCaretAsADesktopFieldDoes) {
+  BootGame();
+  std::string typing;
+  VellTouchKeyboard::Open([&](bool, const std::string& text) { typing = text; }, "Tigers", 8);
+  using enum Keystroke::Kind;
+  const struct {
+    std::initializer_list<Keystroke::Kind> keys;
+    const char* typed;
+    const char* text;
+  } steps[] = {
+      {{Home, Right, Delete}, "", "Tgers"},
+      {{End, Left}, "홈", "Tger홈s"},
+      {{Home}, "AB", "ABTger홈s"},
+      {{}, "C", "ABTger홈s"},  // past the limit of 8
+      {{Left, Backspace}, "", "BTger홈s"},
+      {{Home, Delete, Left, Backspace}, "", "Tger홈s"},
+      {{End, Backspace, Right, Delete}, "", "Tger홈"},
+  };
+  for (const auto& step : steps) {
+    for (const Keystroke::Kind key : step.keys) Input::FeedEditKey(key);
+    if (*step.typed) Input::FeedText(step.typed);
+    drive::DeliverInput();
+    EXPECT_EQ(typing, step.text);
+  }
+}
+
 TEST(TouchTest, ADragIsNoClickBehindTheFilter) {
   BootGame();
   const auto root = SpawnOnCanvas("{size: 200, Button: {enabled: false}, DisableDragButtonClick: {button: .}}");

@@ -6,9 +6,11 @@ namespace engine {
 
 class Label;
 class Panel;
+struct Keystroke;
 
-// The overlay that stands for a phone's keyboard, made from the template Kit/text_entry. It takes the typed text, Enter
-// and the back key, and hides itself when it ends. Its opener reads the result and then destroys its node.
+// The overlay that stands for a phone's keyboard, made from the template Kit/text_entry. It takes the typed text and
+// edits it at a caret as a desktop field does (the arrows, Home, End, Backspace and Delete), ends with Enter or the
+// back key, and then hides itself. Its opener reads the result and then destroys its node.
 class TextEntry : public Component {
  public:
   enum class Status { Typing, Done, Cancelled };
@@ -26,17 +28,22 @@ class TextEntry : public Component {
 
  private:
   void Update() override;
-  void Append(std::string_view typed);
-  void EraseLast();
+  void Take(const Keystroke& key);
+  void Insert(std::string_view typed);
+  // Removes the character before the caret (-1) or after it (+1).
+  void Erase(int side);
+  void MoveCaret(int to);
   void End(Status status);
   void Show();
 
-  Handle<Label> typed_;
+  Handle<Label> typed_;  // before the caret
+  Handle<Label> rest_;   // after it
   Handle<Label> count_;
   Handle<Panel> caret_;
   Status status_ = Status::Typing;
   std::string text_;
   int maxLength_ = 0;
+  int caretAt_ = 0;  // characters before the caret
 };
 
 }  // namespace engine
