@@ -95,7 +95,11 @@ void GameCoreState::LoadUserData() {
   const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
   Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, CareerCheck::Judge);
   loadReport = FileManager::LastRead(SaveName());
-  if (career) NoteSavedTransactions(*career);
+  if (career) {
+    NoteSavedTransactions(*career);
+  } else {
+    savedTransactions.clear();  // Whatever else lies on the disk is no career of this slot.
+  }
   if (!career) career = currentSlot == previousSlot ? userData : MakeNewCareer(currentSlot);
   if (career == userData) LightSaveUserData();
   InstallUserData(career);
@@ -149,10 +153,10 @@ void GameCoreState::LightSaveUserData() {
 }
 
 // A failed write leaves the career modified, so that every game hour tries again; the player is told once. Nothing is
-// written over a career that a newer version saved: the player was told so when it was kept.
+// written over a career that a newer version saved: the player was told so when it was read.
 void GameCoreState::WriteCareer() {
   LightSaveUserData();
-  if (FileManager::IsKept(SaveName())) {
+  if (FileManager::IsWrittenByNewer(SaveName())) {
     isModified = false;
     return;
   }

@@ -183,7 +183,7 @@ TEST_F(FileManagerTest, ARefusedSaveIsSetAsideAtOnceAndANewerOneIsNeverWrittenOv
     EXPECT_EQ(Contents(keptAs), written) << keptAs;
   }
   const Bytes newer = Contents("club");
-  EXPECT_TRUE(FileManager::IsKept("club"));
+  EXPECT_TRUE(FileManager::IsWrittenByNewer("club"));
   EXPECT_FALSE(Save(Envelope(2)));
   EXPECT_EQ(Contents("club"), newer);
   EXPECT_EQ(load(), 1);
