@@ -6,6 +6,7 @@
 #include "core/audio/Audio.h"
 #include "core/frame/UpdatableManager.h"
 #include "core/fsm/FsmEntity.h"
+#include "core/local/LocalOption.h"
 #include "core/local/Localization.h"
 #include "core/model/Model.h"
 #include "core/model/ModelList.h"
@@ -14,6 +15,7 @@
 #include "core/resources/AssetBundleManager.h"
 #include "core/resources/ObjectDictionary.h"
 #include "core/resources/ResAsyncManager.h"
+#include "core/save/SaveCipher.h"
 #include "core/settings/Pref.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
@@ -25,6 +27,7 @@
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
+#include "town/PrefTycoon.h"
 #include "screens/RegisterScreens.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
@@ -70,7 +73,65 @@ void LoadAfterFirstScene() {
   Guarded("starting the game flow", FsmEntity::OnLoad);
 }
 
+// Each data file parses; the trees are let go again, to be read when they are needed.
+void ParseEveryFile() {
+  for (const std::string& path : DataFiles::List("")) {
+    if (!DataFiles::Load(path)) ReportFault(path + ".yaml: cannot be read");
+    DataFiles::Forget(path);
+  }
+}
+
+// Runs a check that reports bare rules, and reports them at `file`.
+template <class Check>
+void CheckFile(const std::string& file, Check&& check) {
+  std::vector<std::string> found;
+  {
+    const FaultCapture capture;
+    check();
+    found = capture.Faults();
+  }
+  for (const std::string& rule : found) ReportFault(file + ": " + rule);
+}
+
+// The settings and the text table that the start reads, before any career is read with them. What their full checks
+// also ask of the tables waits for the data check, since the tables are read later.
+void CheckSettings() {
+  Assets::LoadAll<PrefBase>("Pref");
+  if (const SaveCipher* cipher = Assets::Get<SaveCipher>("SaveCipher")) {
+    CheckFile("Pref/SaveCipher.yaml", [&] { cipher->CheckValues(); });
+  }
+  if (const auto* clock = Assets::Find<Tycoon::PrefTycoon>("PrefTycoon")) {
+    CheckFile("Pref/PrefTycoon.yaml", [&] { clock->CheckCalendar(); });
+  }
+  const std::vector<LocalOptionProvider*> texts = Assets::LoadAll<LocalOptionProvider>("Local");
+  if (texts.empty()) ReportFault("Local: names no text table");
+  for (const LocalOptionProvider* provider : texts) provider->CheckTable();
+}
+
+void CheckStartScene() {
+  const Data* scene = DataFiles::Load(std::string("Scene/") + kStartScene);
+  if (scene && !scene->IsMap()) scene->Report("the start scene holds nothing");
+}
+
 }  // namespace
+
+void CheckGameData() {
+  std::vector<std::string> faults;
+  {
+    const FaultCapture capture;
+    CheckShippedFiles();
+    if (capture.Faults().empty()) {
+      ParseEveryFile();
+      CheckStartScene();
+      CheckSettings();
+    }
+    faults = capture.Faults();
+  }
+  if (faults.empty()) return;
+  const size_t others = faults.size() - 1;
+  throw Error("the game's data in " + DataFolder().string() + " is damaged: " + faults.front() +
+              (others ? " (and " + std::to_string(others) + " more)" : ""));
+}
 
 void PrepareGame() {
   DataFiles::AddRoot(DataFolder());

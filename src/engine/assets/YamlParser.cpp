@@ -34,6 +34,13 @@ class YamlParser {
 
  private:
   static constexpr int kMaxDepth = 100;
+  // What aliases may copy in one file, in values: a few nested aliases would otherwise grow without bound.
+  static constexpr size_t kMaxCopied = 100'000;
+
+  struct Anchored {
+    Data value;
+    size_t size = 0;  // In values, with those of its own aliases.
+  };
 
   yaml_event_type_t Next() {
     yaml_event_delete(&event_);
@@ -47,12 +54,17 @@ class YamlParser {
   Data ParseValue(const std::string& key, int depth) {
     if (depth > kMaxDepth) place_.Fail("nested too deeply");
     Data value = place_;
+    const size_t sizeBefore = size_;
+    ++size_;
     std::string anchor;
     const auto noteAnchor = [&](const yaml_char_t* name) { anchor = name ? reinterpret_cast<const char*>(name) : ""; };
     if (event_.type == YAML_ALIAS_EVENT) {
       const auto named = anchors_.find(reinterpret_cast<const char*>(event_.data.alias.anchor));
       if (named == anchors_.end()) place_.Fail("unknown alias");
-      value = named->second;
+      copied_ += named->second.size;
+      if (copied_ > kMaxCopied) place_.Fail("aliases copy more than " + std::to_string(kMaxCopied) + " values");
+      size_ += named->second.size;
+      value = named->second.value;
     } else if (event_.type == YAML_SCALAR_EVENT) {
       noteAnchor(event_.data.scalar.anchor);
       ParseScalar(value);
@@ -66,7 +78,7 @@ class YamlParser {
       while (Next() != YAML_MAPPING_END_EVENT) ParseEntry(value, depth + 1);
     }
     value.key_ = key;
-    if (!anchor.empty()) anchors_[anchor] = value;
+    if (!anchor.empty()) anchors_[anchor] = {value, size_ - sizeBefore};
     return value;
   }
 
@@ -94,7 +106,9 @@ class YamlParser {
   yaml_parser_t parser_{};
   yaml_event_t event_{};
   Data place_;  // A null value at the current event.
-  std::map<std::string, Data> anchors_;
+  std::map<std::string, Anchored> anchors_;
+  size_t size_ = 0;    // Values made so far, copies included.
+  size_t copied_ = 0;  // Of those, the ones that aliases copied.
 };
 
 Data Data::Parse(std::string_view yaml, const std::string& fileName) {
