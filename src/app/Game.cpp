@@ -27,8 +27,8 @@
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
-#include "town/PrefTycoon.h"
 #include "screens/RegisterScreens.h"
+#include "town/PrefTycoon.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
 

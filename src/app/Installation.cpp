@@ -19,7 +19,8 @@ constexpr const char* kShippedFiles[] = {
 fs::path ProgramFolder() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) throw engine::Error("found no game data, since the program's own folder cannot be read: " + error.message());
+  if (error)
+    throw engine::Error("found no game data, since the program's own folder cannot be read: " + error.message());
   return program.parent_path();
 }
 
@@ -64,7 +65,8 @@ void CheckShippedFiles() {
     std::error_code error;
     const fs::file_status status = fs::status(DataFolder() / file, error);
     if (fs::is_regular_file(status)) continue;
-    const std::string problem = error ? error.message() : fs::exists(status) ? "is no plain file" : "is missing";
+    const bool isMissing = status.type() == fs::file_type::not_found;
+    const std::string problem = isMissing ? "is missing" : error ? error.message() : "is no plain file";
     engine::ReportFault(std::string(file) + ": " + problem);
   }
 }
