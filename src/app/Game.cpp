@@ -1,5 +1,9 @@
 #include "app/Game.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "app/Installation.h"
 #include "club/RegisterClub.h"
 #include "core/RegisterCore.h"
@@ -73,11 +77,32 @@ void LoadAfterFirstScene() {
   Guarded("starting the game flow", FsmEntity::OnLoad);
 }
 
-// Each data file parses; the trees are let go again, to be read when they are needed.
+// Each data file parses. The trees are let go, to be read again when they are needed, and the files are parsed side by
+// side, so that the start waits little for them.
 void ParseEveryFile() {
-  for (const std::string& path : DataFiles::List("")) {
-    if (!DataFiles::Load(path)) ReportFault(path + ".yaml: cannot be read");
-    DataFiles::Forget(path);
+  constexpr unsigned kMostThreads = 4;
+  const std::vector<std::string> paths = DataFiles::List("");
+  std::vector<std::string> problems(paths.size());
+  std::atomic<size_t> next = 0;
+  const auto parse = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++) {
+      const std::string file = paths[i] + ".yaml";
+      const std::optional<std::string> text = DataFiles::ReadBytes(file);
+      try {
+        if (!text) throw Error(file + ": cannot be read");
+        Data::Parse(*text, file);
+      } catch (const std::exception& error) {
+        problems[i] = error.what();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1);
+    for (std::jthread& thread : threads) thread = std::jthread(parse);
+    parse();
+  }
+  for (const std::string& problem : problems) {
+    if (!problem.empty()) ReportFault(problem);
   }
 }
 

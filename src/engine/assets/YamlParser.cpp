@@ -1,6 +1,7 @@
 #include <yaml.h>
 
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/assets/Data.h"
@@ -11,8 +12,13 @@ namespace engine {
 class YamlParser {
  public:
   YamlParser(std::string_view text, const std::string& fileName) {
+    // Files may be parsed side by side.
     static auto* fileNames = new std::set<std::string>;
-    place_.file_ = &*fileNames->insert(fileName).first;
+    static std::mutex namesInUse;
+    {
+      const std::scoped_lock lock(namesInUse);
+      place_.file_ = &*fileNames->insert(fileName).first;
+    }
     yaml_parser_initialize(&parser_);
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()),
                                  text.size());
