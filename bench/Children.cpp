@@ -73,6 +73,7 @@ int Title(std::span<char*>) {
   UserFolders::SetHome(home.Path());
   Random::Seed(1);
   app::PrepareGame();
+  app::CheckGameData();
   app::StartGame();
   Frame::Step(kStep);
   Show(DrawFrame);

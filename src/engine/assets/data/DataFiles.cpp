@@ -66,7 +66,9 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
   for (const fs::path& root : TheFiles().roots) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder, error)) {
-      if (entry.is_regular_file()) consider(entry.path().lexically_relative(root).generic_string());
+      // An entry whose kind cannot be read, such as a loop of links, holds no data.
+      std::error_code unreadable;
+      if (entry.is_regular_file(unreadable)) consider(entry.path().lexically_relative(root).generic_string());
     }
   }
   return {names.begin(), names.end()};

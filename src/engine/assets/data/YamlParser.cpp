@@ -1,6 +1,7 @@
 #include <yaml.h>
 
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/assets/data/Data.h"
@@ -11,8 +12,13 @@ namespace engine {
 class YamlParser {
  public:
   YamlParser(std::string_view text, const std::string& fileName) {
+    // Files may be parsed side by side.
     static auto* fileNames = new std::set<std::string>;
-    place_.file_ = &*fileNames->insert(fileName).first;
+    static std::mutex namesInUse;
+    {
+      const std::scoped_lock lock(namesInUse);
+      place_.file_ = &*fileNames->insert(fileName).first;
+    }
     yaml_parser_initialize(&parser_);
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data()),
                                  text.size());
@@ -34,6 +40,13 @@ class YamlParser {
 
  private:
   static constexpr int kMaxDepth = 100;
+  // What aliases may copy in one file, in values: a few nested aliases would otherwise grow without bound.
+  static constexpr size_t kMaxCopied = 100'000;
+
+  struct Anchored {
+    Data value;
+    size_t size = 0;  // In values, with those of its own aliases.
+  };
 
   yaml_event_type_t Next() {
     yaml_event_delete(&event_);
@@ -47,12 +60,17 @@ class YamlParser {
   Data ParseValue(const std::string& key, int depth) {
     if (depth > kMaxDepth) place_.Fail("nested too deeply");
     Data value = place_;
+    const size_t sizeBefore = size_;
+    ++size_;
     std::string anchor;
     const auto noteAnchor = [&](const yaml_char_t* name) { anchor = name ? reinterpret_cast<const char*>(name) : ""; };
     if (event_.type == YAML_ALIAS_EVENT) {
       const auto named = anchors_.find(reinterpret_cast<const char*>(event_.data.alias.anchor));
       if (named == anchors_.end()) place_.Fail("unknown alias");
-      value = named->second;
+      copied_ += named->second.size;
+      if (copied_ > kMaxCopied) place_.Fail("aliases copy more than " + std::to_string(kMaxCopied) + " values");
+      size_ += named->second.size;
+      value = named->second.value;
     } else if (event_.type == YAML_SCALAR_EVENT) {
       noteAnchor(event_.data.scalar.anchor);
       ParseScalar(value);
@@ -66,7 +84,7 @@ class YamlParser {
       while (Next() != YAML_MAPPING_END_EVENT) ParseEntry(value, depth + 1);
     }
     value.key_ = key;
-    if (!anchor.empty()) anchors_[anchor] = value;
+    if (!anchor.empty()) anchors_[anchor] = {value, size_ - sizeBefore};
     return value;
   }
 
@@ -94,7 +112,9 @@ class YamlParser {
   yaml_parser_t parser_{};
   yaml_event_t event_{};
   Data place_;  // A null value at the current event.
-  std::map<std::string, Data> anchors_;
+  std::map<std::string, Anchored> anchors_;
+  size_t size_ = 0;    // Values made so far, copies included.
+  size_t copied_ = 0;  // Of those, the ones that aliases copied.
 };
 
 Data Data::Parse(std::string_view yaml, const std::string& fileName) {
