@@ -69,6 +69,16 @@ TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
   EXPECT_EQ(Saved().coin.Value(), firstCoins);
 }
 
+TEST_F(SavingTest, ASlotShowsTheEmblemOfTheClubThatItsCareerChose) {
+  SelectSlot(2);
+  Saved().teamNum = 5;
+  RunToNextDay();
+
+  State().Init();
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamNum(2), 5);
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamNum(1), 1);
+}
+
 TEST_F(SavingTest, ASecondInitHandsOutNoUidAgain) {
   const int lastPlayer = Character::lastUID, lastHouse = HouseVal::lastUID;
   Saved().Init();
