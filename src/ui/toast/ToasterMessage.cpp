@@ -1,5 +1,7 @@
 #include "ui/toast/ToasterMessage.h"
 
+#include <ranges>
+
 #include "core/audio/Audio.h"
 #include "core/local/Localization.h"
 #include "core/utility/TransformExtension.h"
@@ -8,9 +10,11 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "ui/menu/MenuManager.h"
 
 namespace VellPackage {
 
@@ -31,6 +35,34 @@ void ToasterMessage::OnDisabled() {
   StopAllRoutines();
   isPoped = false;
   if (displayAnchor) TransformExtension::Clear(displayAnchor);
+}
+
+void ToasterMessage::LateUpdate() { DropToastsOfOtherScreens(); }
+
+Handle<Menu> ToasterMessage::TopScreen() {
+  if (!MenuManager::Instance) return nullptr;
+  const std::vector<Handle<Menu>> menus = MenuManager::Instance->ActiveMenus();
+  for (const Handle<Menu> menu : menus | std::views::reverse) {
+    if (menu->IsOpen() && menu->menuIndexType != MenuIndexType::AlwaysTop) return menu;
+  }
+  return nullptr;
+}
+
+void ToasterMessage::DropToastsOfOtherScreens() {
+  const Handle<Menu> top = TopScreen();
+  const auto dropFrom = [&](Handle<Node> anchor) {
+    std::vector<Handle<Node>> dropped;
+    for (int i = 0; i < anchor->ChildCount(); ++i) {
+      const Handle<Node> toast = anchor->Child(i);
+      const auto message = toast->GetComponent<ToasterMessageWithImageText>();
+      if (message && !message->BelongsTo(top)) dropped.push_back(toast);
+    }
+    for (const Handle<Node> toast : dropped) toast->DestroyNow();
+    return !dropped.empty();
+  };
+  dropFrom(storeAnchor);
+  // The next toast, if one waits, takes the place of the one dropped at once.
+  if (dropFrom(displayAnchor) && isPoped) RestartDisplay();
 }
 
 void ToasterMessage::WaitTime() {
@@ -103,6 +135,21 @@ void ToasterMessageWithImageText::Init(const Sprite* spr, const std::string& msg
   img->SetActive(spr != nullptr);
   msgTextMesh->SetText(msg);
   _popSound = soundName;
+  madeAt_ = Time::RealNow();
+  hasScreen_ = false;
+}
+
+bool ToasterMessageWithImageText::BelongsTo(Handle<Menu> topScreen) {
+  // About the time that a menu takes to open.
+  constexpr float kSettleSeconds = 0.2f;
+  // A screen that is gone differs from none as well.
+  if (hasScreen_) return screen_ == topScreen && (screen_ || !onScreen_);
+  if (Time::RealNow() >= madeAt_ + kSettleSeconds) {
+    hasScreen_ = true;
+    onScreen_ = bool(topScreen);
+    screen_ = topScreen;
+  }
+  return true;
 }
 
 void ToasterMessageWithImageText::PopSound() {

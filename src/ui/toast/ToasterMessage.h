@@ -11,7 +11,11 @@ class Sprite;
 
 namespace VellPackage {
 
+class Menu;
+
 // Shows short messages one after another, each for two seconds of real time. There is one in a scene.
+// A toast belongs to the screen that is on top once the step that made it has settled, and goes with it: when that
+// screen closes or another opens over it, the toast is dropped, shown or waiting.
 class ToasterMessage : public Component {
  public:
   static void Describe(TypeBuilder<ToasterMessage>& type);
@@ -36,6 +40,10 @@ class ToasterMessage : public Component {
   void OnDisabled() override;
 
  private:
+  void LateUpdate() override;
+  // The open menu over all others but those always on top; empty when none is open.
+  static Handle<Menu> TopScreen();
+  void DropToastsOfOtherScreens();
   void WaitTime();
   void RestartDisplay();
   Routine Display();
@@ -49,12 +57,19 @@ class ToasterMessageWithImageText : public Component {
 
   void Init(const Sprite* spr, const std::string& msg, const std::string& soundName);
   void PopSound();
+  // Whether the toast is still to be seen with this screen on top. A toast takes the screen that is on top a moment
+  // after it was made, so that one made by a step that also opens or closes a screen stays with what that step shows.
+  bool BelongsTo(Handle<Menu> topScreen);
 
   Handle<Image> img;
   Handle<Label> msgTextMesh;
 
  private:
   std::string _popSound;
+  float madeAt_ = 0;
+  bool hasScreen_ = false;
+  bool onScreen_ = false;
+  Handle<Menu> screen_;
 };
 
 // Keeps its node at the place of another.

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/toast/ToasterMessage.h"
 
 namespace VellPackage {
@@ -56,6 +57,67 @@ TEST_F(ToasterMessageTest, ItRecoversFromBeingDisabledMidToast) {
   Pop("next");
   RunFrames();
   EXPECT_EQ(Shown(), "next");
+}
+
+// A scene of its own, with screens: a toast goes with the screen that it was made on.
+class ScreenToastTest : public testing::Test {
+ protected:
+  ScreenToastTest() {
+    test::Spawn("{use: Kit/ui_root, pages: [{each: [A, B], name: $item, MenuTweenOpen: {}}]}");
+    RunSeconds(1);
+  }
+
+  static MenuManager& Manager() { return *MenuManager::Instance; }
+  static void Pop(const std::string& text) { ToasterMessage::Instance->PopMessage(text); }
+  static std::string Shown() {
+    const auto toast = ToasterMessage::Instance->displayAnchor->GetComponentInChildren<ToasterMessageWithImageText>();
+    return toast ? toast->msgTextMesh->Text() : "";
+  }
+};
+
+TEST_F(ScreenToastTest, AToastAndThoseWaitingGoWhenAnotherScreenOpensOverTheirsOrTheirsCloses) {
+  Manager().OpenMenu("A");
+  RunSeconds(0.5f);
+  Pop("refused on A");
+  Pop("waiting on A");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Shown(), "refused on A");
+  Manager().OpenMenu("B");
+  RunFrames();
+  EXPECT_EQ(Shown(), "");
+  RunSeconds(2.5f);
+  EXPECT_EQ(Shown(), "");
+
+  Pop("told on B");
+  RunSeconds(0.5f);
+  Manager().CloseMenu("B");
+  RunFrames();
+  EXPECT_EQ(Shown(), "");
+
+  // With no screen open, the town's own toast goes once a screen opens.
+  Manager().CloseMenu("A");
+  RunSeconds(0.5f);
+  Pop("in the town");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Shown(), "in the town");
+  Manager().OpenMenu("A");
+  RunFrames();
+  EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(ScreenToastTest, AToastOfAStepThatAlsoChangesTheScreenStaysWithWhatTheStepShows) {
+  Manager().OpenMenu("A");
+  RunSeconds(0.5f);
+  Manager().OpenMenu("B");
+  Pop("bought");
+  Manager().CloseMenu("B");
+  RunSeconds(0.5f);
+  EXPECT_EQ(Shown(), "bought");
+
+  Pop("saved");
+  Manager().OpenMenu("B");
+  RunSeconds(2.5f);
+  EXPECT_EQ(Shown(), "saved");
 }
 
 }  // namespace
