@@ -43,7 +43,7 @@ Handle<Menu> ToasterMessage::TopScreen() {
   if (!MenuManager::Instance) return nullptr;
   const std::vector<Handle<Menu>> menus = MenuManager::Instance->ActiveMenus();
   for (const Handle<Menu> menu : menus | std::views::reverse) {
-    if (menu->IsOpen() && menu->menuIndexType != MenuIndexType::AlwaysTop) return menu;
+    if (menu->IsOpen()) return menu;
   }
   return nullptr;
 }

@@ -41,7 +41,7 @@ class ToasterMessage : public Component {
 
  private:
   void LateUpdate() override;
-  // The open menu over all others but those always on top; empty when none is open.
+  // The open menu over all others, dialogs and tips included; empty when none is open.
   static Handle<Menu> TopScreen();
   void DropToastsOfOtherScreens();
   void WaitTime();

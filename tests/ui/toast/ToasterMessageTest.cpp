@@ -63,7 +63,9 @@ TEST_F(ToasterMessageTest, ItRecoversFromBeingDisabledMidToast) {
 class ScreenToastTest : public testing::Test {
  protected:
   ScreenToastTest() {
-    test::Spawn("{use: Kit/ui_root, pages: [{each: [A, B], name: $item, MenuTweenOpen: {}}]}");
+    // B is a dialog, drawn over every other menu.
+    test::Spawn(
+        "{use: Kit/ui_root, pages: [{name: A, MenuTweenOpen: {}}, {name: B, MenuTweenOpen: {menuIndexType: AlwaysTop}}]}");
     RunSeconds(1);
   }
 
