@@ -64,8 +64,8 @@ class ScreenToastTest : public testing::Test {
  protected:
   ScreenToastTest() {
     // B is a dialog, drawn over every other menu.
-    test::Spawn(
-        "{use: Kit/ui_root, pages: [{name: A, MenuTweenOpen: {}}, {name: B, MenuTweenOpen: {menuIndexType: AlwaysTop}}]}");
+    const std::string dialog = "{name: B, MenuTweenOpen: {menuIndexType: AlwaysTop}}";
+    test::Spawn("{use: Kit/ui_root, pages: [{name: A, MenuTweenOpen: {}}, " + dialog + "]}");
     RunSeconds(1);
   }
 
