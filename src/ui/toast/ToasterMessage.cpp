@@ -39,23 +39,23 @@ void ToasterMessage::OnDisabled() {
 
 void ToasterMessage::LateUpdate() { DropToastsOfOtherScreens(); }
 
-Handle<Menu> ToasterMessage::TopScreen() {
-  if (!MenuManager::Instance) return nullptr;
-  const std::vector<Handle<Menu>> menus = MenuManager::Instance->ActiveMenus();
-  for (const Handle<Menu> menu : menus | std::views::reverse) {
-    if (menu->IsOpen()) return menu;
+std::vector<Handle<Menu>> ToasterMessage::OpenScreens() {
+  std::vector<Handle<Menu>> open;
+  if (!MenuManager::Instance) return open;
+  for (const Handle<Menu> menu : MenuManager::Instance->ActiveMenus()) {
+    if (menu->IsOpen()) open.push_back(menu);
   }
-  return nullptr;
+  return open;
 }
 
 void ToasterMessage::DropToastsOfOtherScreens() {
-  const Handle<Menu> top = TopScreen();
+  const std::vector<Handle<Menu>> screens = OpenScreens();
   const auto dropFrom = [&](Handle<Node> anchor) {
     std::vector<Handle<Node>> dropped;
     for (int i = 0; i < anchor->ChildCount(); ++i) {
       const Handle<Node> toast = anchor->Child(i);
       const auto message = toast->GetComponent<ToasterMessageWithImageText>();
-      if (message && !message->BelongsTo(top)) dropped.push_back(toast);
+      if (message && !message->BelongsTo(screens)) dropped.push_back(toast);
     }
     for (const Handle<Node> toast : dropped) toast->DestroyNow();
     return !dropped.empty();
@@ -139,17 +139,30 @@ void ToasterMessageWithImageText::Init(const Sprite* spr, const std::string& msg
   hasScreen_ = false;
 }
 
-bool ToasterMessageWithImageText::BelongsTo(Handle<Menu> topScreen) {
+bool ToasterMessageWithImageText::BelongsTo(const std::vector<Handle<Menu>>& openScreens) {
   // About the time that a menu takes to open.
   constexpr float kSettleSeconds = 0.2f;
-  // A screen that is gone differs from none as well.
-  if (hasScreen_) return screen_ == topScreen && (screen_ || !onScreen_);
-  if (Time::RealNow() >= madeAt_ + kSettleSeconds) {
-    hasScreen_ = true;
-    onScreen_ = bool(topScreen);
-    screen_ = topScreen;
+  const Handle<Menu> top = openScreens.empty() ? nullptr : openScreens.back();
+  if (!hasScreen_) {
+    if (Time::RealNow() >= madeAt_ + kSettleSeconds) TakeScreen(openScreens);
+    return true;
   }
+  // A screen that is gone differs from none as well.
+  if (screen_ == top && (screen_ || !onScreen_)) return true;
+  // A dialog that closes leaves its toast, often its answer, to what lay under it.
+  const bool isDialogClosed = isDialog_ && !(screen_ && screen_->IsOpen());
+  const auto under = std::ranges::find(underScreen_, top);
+  if (!isDialogClosed || (top ? under == underScreen_.end() : !underScreen_.empty())) return false;
+  TakeScreen(std::vector<Handle<Menu>>(underScreen_.begin(), top ? under + 1 : underScreen_.begin()));
   return true;
+}
+
+void ToasterMessageWithImageText::TakeScreen(const std::vector<Handle<Menu>>& openScreens) {
+  hasScreen_ = true;
+  screen_ = openScreens.empty() ? nullptr : openScreens.back();
+  onScreen_ = bool(screen_);
+  isDialog_ = screen_ && screen_->menuIndexType == MenuIndexType::AlwaysTop;
+  underScreen_.assign(openScreens.begin(), openScreens.end() - (onScreen_ ? 1 : 0));
 }
 
 void ToasterMessageWithImageText::PopSound() {

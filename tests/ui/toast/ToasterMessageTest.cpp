@@ -63,9 +63,9 @@ TEST_F(ToasterMessageTest, ItRecoversFromBeingDisabledMidToast) {
 class ScreenToastTest : public testing::Test {
  protected:
   ScreenToastTest() {
-    // B is a dialog, drawn over every other menu.
-    const std::string dialog = "{name: B, MenuTweenOpen: {menuIndexType: AlwaysTop}}";
-    test::Spawn("{use: Kit/ui_root, pages: [{name: A, MenuTweenOpen: {}}, " + dialog + "]}");
+    // A and C are pages; D is a dialog, drawn over every other menu.
+    const std::string dialog = "{name: D, MenuTweenOpen: {menuIndexType: AlwaysTop}}";
+    test::Spawn("{use: Kit/ui_root, pages: [{each: [A, C], name: $item, MenuTweenOpen: {}}, " + dialog + "]}");
     RunSeconds(1);
   }
 
@@ -84,20 +84,23 @@ TEST_F(ScreenToastTest, AToastAndThoseWaitingGoWhenAnotherScreenOpensOverTheirsO
   Pop("waiting on A");
   RunSeconds(0.5f);
   EXPECT_EQ(Shown(), "refused on A");
-  Manager().OpenMenu("B");
+  Manager().OpenMenu("D");
   RunFrames();
   EXPECT_EQ(Shown(), "");
   RunSeconds(2.5f);
   EXPECT_EQ(Shown(), "");
 
-  Pop("told on B");
+  Manager().CloseMenu("D");
   RunSeconds(0.5f);
-  Manager().CloseMenu("B");
+  Pop("told on A");
+  RunSeconds(0.5f);
+  Manager().CloseMenu("A");
+  Manager().OpenMenu("C");
   RunFrames();
   EXPECT_EQ(Shown(), "");
 
   // With no screen open, the town's own toast goes once a screen opens.
-  Manager().CloseMenu("A");
+  Manager().CloseMenu("C");
   RunSeconds(0.5f);
   Pop("in the town");
   RunSeconds(0.5f);
@@ -107,19 +110,27 @@ TEST_F(ScreenToastTest, AToastAndThoseWaitingGoWhenAnotherScreenOpensOverTheirsO
   EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(ScreenToastTest, AToastOfAStepThatAlsoChangesTheScreenStaysWithWhatTheStepShows) {
+TEST_F(ScreenToastTest, AToastStaysWithWhatTheStepThatMadeItShowsAndADialogLeavesItsOwnToWhatIsUnder) {
   Manager().OpenMenu("A");
   RunSeconds(0.5f);
-  Manager().OpenMenu("B");
+  Manager().OpenMenu("D");
   Pop("bought");
-  Manager().CloseMenu("B");
+  Manager().CloseMenu("D");
   RunSeconds(0.5f);
   EXPECT_EQ(Shown(), "bought");
 
   Pop("saved");
-  Manager().OpenMenu("B");
+  Manager().OpenMenu("D");
   RunSeconds(2.5f);
   EXPECT_EQ(Shown(), "saved");
+  Pop("answered");
+  RunSeconds(0.5f);
+  Manager().CloseMenu("D");
+  RunFrames();
+  EXPECT_EQ(Shown(), "answered");
+  Manager().OpenMenu("C");
+  RunFrames();
+  EXPECT_EQ(Shown(), "");
 }
 
 }  // namespace
