@@ -78,36 +78,32 @@ class ScreenToastTest : public testing::Test {
 };
 
 TEST_F(ScreenToastTest, AToastAndThoseWaitingGoWhenAnotherScreenOpensOverTheirsOrTheirsCloses) {
-  Manager().OpenMenu("A");
-  RunSeconds(0.5f);
-  Pop("refused on A");
-  Pop("waiting on A");
-  RunSeconds(0.5f);
-  EXPECT_EQ(Shown(), "refused on A");
-  Manager().OpenMenu("D");
-  RunFrames();
-  EXPECT_EQ(Shown(), "");
-  RunSeconds(2.5f);
-  EXPECT_EQ(Shown(), "");
-
-  Manager().CloseMenu("D");
-  RunSeconds(0.5f);
-  Pop("told on A");
-  RunSeconds(0.5f);
-  Manager().CloseMenu("A");
-  Manager().OpenMenu("C");
-  RunFrames();
-  EXPECT_EQ(Shown(), "");
-
-  // With no screen open, the town's own toast goes once a screen opens.
-  Manager().CloseMenu("C");
-  RunSeconds(0.5f);
-  Pop("in the town");
-  RunSeconds(0.5f);
-  EXPECT_EQ(Shown(), "in the town");
-  Manager().OpenMenu("A");
-  RunFrames();
-  EXPECT_EQ(Shown(), "");
+  // Menus that open (+) and close (-): those open as the toasts come, and the change that takes them away.
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+      {{"+A"}, {"+D"}}, {{"+A"}, {"-A", "+C"}}, {{"+A"}, {"-A"}}, {{}, {"+A"}}};
+  const auto apply = [](const std::vector<std::string>& steps) {
+    for (const std::string& step : steps) {
+      if (step[0] == '+') {
+        Manager().OpenMenu(step.substr(1));
+      } else {
+        Manager().CloseMenu(step.substr(1));
+      }
+    }
+  };
+  for (const auto& [open, change] : cases) {
+    apply(open);
+    RunSeconds(0.5f);
+    Pop("refused");
+    Pop("waiting");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Shown(), "refused");
+    apply(change);
+    RunFrames();
+    EXPECT_EQ(Shown(), "") << change.back();
+    RunSeconds(2.5f);
+    EXPECT_EQ(Shown(), "") << change.back();
+    for (const char* menu : {"A", "C", "D"}) Manager().CloseMenu(menu);
+  }
 }
 
 TEST_F(ScreenToastTest, AToastStaysWithWhatTheStepThatMadeItShowsAndADialogLeavesItsOwnToWhatIsUnder) {
