@@ -81,6 +81,16 @@ TEST_F(SavingTest, ASavedPurchaseBelongsToItsSlotsCareer) {
   EXPECT_TRUE(PurchaseHandler::ledger->IsSaved("t1"));
 }
 
+TEST_F(SavingTest, ASlotShowsTheEmblemOfTheClubThatItsCareerChose) {
+  SelectSlot(2);
+  Saved().teamNum = 5;
+  RunToNextDay();
+
+  State().Init();
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamNum(2), 5);
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamNum(1), 1);
+}
+
 TEST_F(SavingTest, ASecondInitHandsOutNoUidAgain) {
   const int lastPlayer = Character::lastUID, lastHouse = HouseVal::lastUID;
   Saved().Init();

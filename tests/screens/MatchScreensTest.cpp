@@ -104,6 +104,26 @@ TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
   EXPECT_EQ(screen->batterBase[4]->pieceName->Text(), runner->uName());
 }
 
+// Each piece of the map has room for the longest names that players get, and the spot off the field where a
+// piece walks to lies inside the map, so that the piece is never cut by its edge.
+TEST_F(MatchScreensTest, APieceOfTheMapShowsEveryNameWholeAndWalksOffInSight) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  Label& label = *screen->pitcherBase->pieceName;
+  constexpr float kUnlimited = 10000;
+  // The longest that the tables of first and last names put together.
+  for (const char* name : {"Quentin Castillo", "Quentin Campbell", "Patrick Campbell", "Gilbert Anderson"}) {
+    label.SetText(name);
+    EXPECT_LE(label.PreferredSize(kUnlimited).x, label.GetNode()->Size().x) << name;
+  }
+
+  const Handle<Node> map = screen->pitcherBase->GetNode()->Parent();
+  const Node& piece = *screen->batterBase[4]->GetNode();
+  const Vec2 off = Vec2(screen->batterBase[4]->nextBase->LocalPosition());
+  const Rect inMap = map->LocalRect();
+  EXPECT_TRUE(inMap.Contains(off + piece.LocalRect().min) && inMap.Contains(off + piece.LocalRect().max));
+}
+
 // Once the broadcast calls the play over, the map shows where the line leaves everybody and stays so until the bases
 // change; when the next line comes, it shows the bases as the line before left them. Also in long frames.
 TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {

@@ -85,7 +85,7 @@ void SelectFlagSlot::Init() {
   infoObj->SetActive(isOpen);
   lockMark->SetActive(!isOpen);
   if (!isOpen) return;
-  teamLogo->SetSprite(Team::list.at(slotNum)->teamLogo);
+  teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
   teamShortText->SetText(SaveSlotData::Instance->GetTeamShortName(slotNum));
   dayText->SetText(FormatDays("{0}<size=70%>{1}</size>", slotNum));
 }
@@ -109,7 +109,7 @@ void MenuSelectSaveContinue::Refresh() {
   const bool isOpen = SharedControl::IsAvailableSlot(slotNum);
   stateTab.Select(isOpen ? 0 : 1);
   if (isOpen) {
-    teamLogo->SetSprite(team.teamLogo);
+    teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
     nameAndDayText->SetText(SaveSlotData::Instance->GetTeamFullName(slotNum) +
                             FormatDays(" / {0}<size=80%>{1}</size>", slotNum));
   } else {

@@ -10,7 +10,7 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 void SaveSlotData::SlotMetaData::Describe(TypeBuilder<SlotMetaData>& type) {
   using T = SlotMetaData;
-  type.Fields<&T::teamFullName, &T::teamShortName, &T::teamActiveDays>();
+  type.Fields<&T::teamFullName, &T::teamShortName, &T::teamActiveDays, &T::teamNum>();
 }
 
 void SaveSlotData::Describe(TypeBuilder<SaveSlotData>& type) {
@@ -29,13 +29,18 @@ std::string SaveSlotData::GetTeamFullName(int slotNum) const {
   return name.empty() ? Localization::Get(Team::list.at(slotNum)->defaultFullName) : name;
 }
 
+int SaveSlotData::GetTeamNum(int slotNum) const {
+  const int teamNum = slot.at(slotNum).teamNum;
+  return teamNum >= 0 && teamNum < int(Team::list.size()) ? teamNum : slotNum;
+}
+
 // A default name is left empty, so that it follows the language, unless the career has chosen another slot's club.
 void SaveSlotData::UpdateSlot(int slotNum, const UserData& career) {
   const TeamVal& team = *career.MyTeam();
   const bool isOwnClub = career.teamNum == slotNum;
   slot.at(slotNum) = {isOwnClub ? team.name : career.GetTeamFullName(),
                       isOwnClub ? team.shortName : career.GetTeamShortName(),
-                      career.timeTick.Value() / PrefTycoon::Instance->tickPerDay + 1};
+                      career.timeTick.Value() / PrefTycoon::Instance->tickPerDay + 1, career.teamNum};
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -15,6 +15,8 @@ class SaveSlotData : public Record {
     std::string teamFullName;  // Empty for the club table's.
     std::string teamShortName;
     int teamActiveDays = 0;  // 0 for a slot that was never saved.
+    // The club that the slot's career chose at its founding; -1, as in older files, for the slot's own.
+    int teamNum = -1;
   };
 
   static void Describe(TypeBuilder<SaveSlotData>& type);
@@ -23,7 +25,9 @@ class SaveSlotData : public Record {
 
   std::string GetTeamShortName(int slotNum) const;
   std::string GetTeamFullName(int slotNum) const;
-  // Takes the slot's names and days from its career.
+  // The row of the club table whose emblem the slot shows.
+  int GetTeamNum(int slotNum) const;
+  // Takes the slot's names, club and days from its career.
   void UpdateSlot(int slotNum, const UserData& career);
 
   int totalWinCount = 0;
