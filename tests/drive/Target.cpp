@@ -18,11 +18,6 @@ namespace {
 
 std::string WithoutClone(const std::string& path) { return ReplaceAll(path, "(Clone)", ""); }
 
-bool PathEndsIn(const Node& node, const std::string& end) {
-  const std::string wanted = '/' + WithoutClone(end);
-  return wanted.ends_with(WithoutClone(node.Name())) && ('/' + ShortPath(node)).ends_with(wanted);
-}
-
 Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + (rect.max - rect.min) * fraction; }
 
 bool IsOnScreen(Vec2 point) {
@@ -38,6 +33,16 @@ void CollectWorldNodes(const Node& node, const std::string& end, std::vector<con
 }  // namespace
 
 std::string ShortPath(const Node& node) { return WithoutClone(node.Path()); }
+
+bool PathEndsIn(const Node& node, const std::string& end) {
+  const std::string wanted = '/' + WithoutClone(end);
+  const size_t slash = wanted.rfind('/');
+  const std::string last = wanted.substr(slash + 1), name = WithoutClone(node.Name());
+  const bool named = last.ends_with('*') ? name.starts_with(last.substr(0, last.size() - 1)) : name == last;
+  if (!named || slash == 0) return named;
+  const Handle<Node> parent = node.Parent();
+  return parent && ('/' + ShortPath(*parent)).ends_with(wanted.substr(0, slash));
+}
 
 std::optional<Vec2> FindTouchPoint(const VisibleWidget& widget) {
   constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0.05f, 0.95f}};

@@ -10,7 +10,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "ui/tutorial/menus/TutorialMenuManager.h"
 
 namespace VellPackage {
 
@@ -90,6 +92,21 @@ void ToasterMessage::ShowOldest() {
   isPoped = true;
   anim->Play("pop", 0, 0);
   if (const auto message = toast->GetComponent<ToasterMessageWithImageText>()) message->PopSound();
+}
+
+void ToasterMessage::LateUpdate() {
+  constexpr float kGap = 12;  // Units between the words and the toast.
+  if (!displayAnchor) return;
+  if (!restingPlace) restingPlace = displayAnchor->AnchoredPosition();
+  float drop = 0;
+  if (isPoped && displayAnchor->ChildCount() > 0) {
+    displayAnchor->SetAnchoredPosition(*restingPlace);
+    const Rect toast = Canvas::ScreenRect(*displayAnchor->Child(0));
+    for (const Rect& words : TutorialMenuManager::Instance()->WordsOnScreen()) {
+      if (!words.Intersection(toast).IsEmpty()) drop = std::max(drop, toast.max.y - words.min.y);
+    }
+  }
+  displayAnchor->SetAnchoredPosition(*restingPlace - Vec2(0, drop > 0 ? drop / Canvas::PixelsPerUnit() + kGap : 0));
 }
 
 void ToasterMessageWithImageText::Describe(TypeBuilder<ToasterMessageWithImageText>& type) {

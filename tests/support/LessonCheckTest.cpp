@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/DataFiles.h"
+#include "engine/base/Fault.h"
+#include "engine/scene/Scenes.h"
+#include "tests/drive/LessonCheck.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/TestNodes.h"
+#include "town/view/FieldManager.h"
+#include "ui/toast/Toast.h"
+#include "ui/tutorial/TutorialManager.h"
+
+// The lesson check fails the scripts whose lessons hide what they speak of: each of its checks must see a bad panel.
+namespace drive {
+namespace {
+
+using engine::FaultCapture;
+using engine::Handle;
+using engine::Node;
+using engine::Vec3;
+using testing::HasSubstr;
+
+// A step of the gift lesson's name, so that what its words speak of is known: its words at the top, its frame on the
+// page's button in the middle. The page holds the coins, what the words speak of and a shade, all clear of the step.
+Handle<Node> StartLesson() {
+  test::BootGame();
+  test::Spawn("use: Kit/ui_root");
+  engine::DataFiles::AddText("Tutorial/checked.yaml", R"(
+use: Kit/tutorial:root
+StateMachine: {start: look, states: {look: {do: [step: giftPut]}}}
+steps:
+  - name: giftPut
+    use: Kit/tutorial:step
+    with: {shade: white/0}
+    children:
+      - {use: Kit/tutorial:speech, with: {key: ok, side: top}}
+      - {name: spot, size: [120, 60], position: [0, -100], Panel: {color: white/0}, OnButtonToNamed: {buttonName: put}}
+      - {name: finger, position: [300, -200], children: [{size: 60, Panel: {}}]}
+)");
+  const Handle<Node> page = test::SpawnOnCanvas(R"(
+children:
+  - {name: put, size: [120, 60], position: [0, -100], Panel: {}, Button: {}, NamedButton: put}
+  - {name: wallet, size: [160, 48], position: [-500, -300], Panel: {}}
+  - {name: notOnSale, size: [160, 48], position: [500, -300], Panel: {}}
+  - {name: cover, active: false, size: [200, 100], position: [0, -100], Panel: {color: black/0.5}}
+)");
+  EXPECT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("checked"));
+  test::RunSeconds(1);
+  return page;
+}
+
+TEST(LessonCheckTest, EachCheckReportsABadPanel) {
+  const Handle<Node> page = StartLesson();
+  const Handle<Node> step = engine::Scenes::FindNode("giftPut");
+  const Handle<Node> speech = step->Find("speech");
+  const auto under = [&](const Handle<Node>& node) { node->SetWorldPosition(speech->WorldPosition()); };
+  const struct {
+    const char* bad;
+    std::function<void()> make;
+    const char* told;
+  } cases[] = {
+      {"nothing", [] {}, nullptr},
+      {"the frame under the words", [&] { under(step->Find("spot")); }, "covers its own spot"},
+      {"the finger over the coins", [&] { step->Find("finger")->SetWorldPosition(page->Find("wallet")->WorldPosition()); },
+       "lays its finger over the wallet"},
+      {"the words over the coins", [&] { under(page->Find("wallet")); }, "covers the wallet"},
+      {"the words over what they speak of", [&] { under(page->Find("notOnSale")); },
+       "covers the notOnSale that its words speak of"},
+      {"the frame beside its button", [&] { page->Find("put")->SetAnchoredPosition({0, -260}); },
+       "draws its frame 0,160 px beside its target put"},
+      {"a shade over its button", [&] { page->Find("cover")->SetActive(true); }, "dims its target put under"},
+      {"a toast over the words", [] { VellPackage::Toast("Saved"); }, "has a toast drawn over its words"},
+  };
+  for (const auto& [bad, make, told] : cases) {
+    SCOPED_TRACE(bad);
+    const FaultCapture capture;
+    make();
+    test::RunSeconds(0.5f);
+    CheckLessonPanels();
+    if (told) {
+      EXPECT_THAT(capture.Faults(), testing::Contains(HasSubstr(told)));
+    } else {
+      EXPECT_THAT(capture.Faults(), testing::IsEmpty());
+    }
+  }
+}
+
+TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt) {
+  test::BootGame("start");
+  test::Play("career\nhouse hTraining01 1 4\nenter-town");
+  ASSERT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("tutoTraining"));
+  test::Play("until \"Tap it to look inside\"\nwait 0.5");
+  {
+    const FaultCapture capture;
+    CheckLessonPanels();
+    EXPECT_THAT(capture.Faults(), testing::IsEmpty());
+  }
+  const FaultCapture capture;
+  engine::Scenes::FindNode("hTraining01")->SetWorldPosition(Vec3(0, 0, 500));
+  test::RunFrames(2);
+  CheckLessonPanels();
+  EXPECT_THAT(capture.Faults(), testing::Contains(HasSubstr("points at hTraining01 off the screen")));
+}
+
+TEST(LessonCheckTest, EveryStepThatItSpeaksOfIsALessonsStep) {
+  test::BootGame();
+  EXPECT_THAT(UnknownSpokenOfSteps(), testing::IsEmpty());
+  engine::DataFiles::AddText("Tutorial/tutoGift.yaml", "steps: [{name: giftHello}]");
+  EXPECT_THAT(UnknownSpokenOfSteps(), testing::ElementsAre("giftPut", "giftSelectGift"));
+}
+
+}  // namespace
+}  // namespace drive
