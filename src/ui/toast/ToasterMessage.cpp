@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/layout/Layout.h"
 #include "ui/tutorial/menus/TutorialMenuManager.h"
 
 namespace VellPackage {
@@ -99,7 +100,9 @@ void ToasterMessage::LateUpdate() {
   if (!displayAnchor) return;
   if (!restingPlace) restingPlace = displayAnchor->AnchoredPosition();
   float drop = 0;
-  if (isPoped && displayAnchor->ChildCount() > 0) {
+  if (displayAnchor->ChildCount() > 0) {
+    // Words that have come this frame are measured as they will be drawn.
+    Layout::Flush();
     displayAnchor->SetAnchoredPosition(*restingPlace);
     const Rect toast = Canvas::ScreenRect(*displayAnchor->Child(0));
     for (const Rect& words : TutorialMenuManager::Instance()->WordsOnScreen()) {
