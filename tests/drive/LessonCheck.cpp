@@ -85,6 +85,8 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"positionDone", kLineUp},
     {"trainingRun", {"trainingSlot"}},
     {"trainingResult", {"modalPlayerResult/panel"}},
+    {"readyOpponent", {"versus"}},
+    {"readyStart", {"dropSlots*", "versus"}},
     {"equipHello", {"categories"}},
     {"equipGear", {"categories"}},
     {"equipHow", {"categories", "itemPrefab"}},

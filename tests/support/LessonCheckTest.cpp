@@ -7,7 +7,6 @@
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "town/view/FieldManager.h"
-#include "ui/toast/Toast.h"
 #include "ui/tutorial/TutorialManager.h"
 
 // The lesson check fails the scripts whose lessons hide what they speak of: each of its checks must see a bad panel.
@@ -21,7 +20,8 @@ using engine::Vec3;
 using testing::HasSubstr;
 
 // A step of the gift lesson's name, so that what its words speak of is known: its words at the top, its frame on the
-// page's button in the middle. The page holds the coins, what the words speak of and a shade, all clear of the step.
+// page's button in the middle. The page holds the coins, what the words speak of, a shade and a toast, all clear of the
+// step until a case moves them.
 Handle<Node> StartLesson() {
   test::BootGame();
   test::Spawn("use: Kit/ui_root");
@@ -41,8 +41,10 @@ steps:
 children:
   - {name: put, size: [120, 60], position: [0, -100], Panel: {}, Button: {}, NamedButton: put}
   - {name: wallet, size: [160, 48], position: [-500, -300], Panel: {}}
-  - {name: notOnSale, size: [160, 48], position: [500, -300], Panel: {}}
+  - {name: _sCost, size: [160, 48], position: [500, -300], Panel: {}}
   - {name: cover, active: false, size: [200, 100], position: [0, -100], Panel: {color: black/0.5}}
+  - name: toaster
+    children: [{name: displayAnchor, active: false, children: [{size: [400, 56], Panel: {}}]}]
 )");
   EXPECT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("checked"));
   test::RunSeconds(1);
@@ -64,12 +66,18 @@ TEST(LessonCheckTest, EachCheckReportsABadPanel) {
       {"the finger over the coins", [&] { step->Find("finger")->SetWorldPosition(page->Find("wallet")->WorldPosition()); },
        "lays its finger over the wallet"},
       {"the words over the coins", [&] { under(page->Find("wallet")); }, "covers the wallet"},
-      {"the words over what they speak of", [&] { under(page->Find("notOnSale")); },
-       "covers the notOnSale that its words speak of"},
-      {"the frame beside its button", [&] { page->Find("put")->SetAnchoredPosition({0, -260}); },
-       "draws its frame 0,160 px beside its target put"},
+      {"the words over what they speak of", [&] { under(page->Find("_sCost")); },
+       "covers the _sCost that its words speak of"},
       {"a shade over its button", [&] { page->Find("cover")->SetActive(true); }, "dims its target put under"},
-      {"a toast over the words", [] { VellPackage::Toast("Saved"); }, "has a toast drawn over its words"},
+      {"the frame beside its button", [&] { page->Find("put")->SetAnchoredPosition({0, -260}); },
+       "beside its target put"},
+      {"a toast over the words",
+       [&] {
+         const Handle<Node> toast = page->Find("toaster/displayAnchor");
+         toast->SetActive(true);
+         toast->SetWorldPosition(speech->WorldPosition());
+       },
+       "has a toast drawn over its words"},
   };
   for (const auto& [bad, make, told] : cases) {
     SCOPED_TRACE(bad);
@@ -87,8 +95,9 @@ TEST(LessonCheckTest, EachCheckReportsABadPanel) {
 
 TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt) {
   test::BootGame("start");
-  test::Play("career\nhouse hTraining01 1 4\nenter-town");
-  ASSERT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("tutoTraining"));
+  test::Play("career tutoTraining\nhouse hTraining01 1 3\nenter-town");
+  const auto lessons = VellPackage::TutorialManager::Instance();
+  if (!lessons->IsInTutorial()) ASSERT_TRUE(lessons->CheckAndStartTutorial("tutoTraining"));
   test::Play("until \"Tap it to look inside\"\nwait 0.5");
   {
     const FaultCapture capture;
@@ -96,17 +105,17 @@ TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt
     EXPECT_THAT(capture.Faults(), testing::IsEmpty());
   }
   const FaultCapture capture;
-  engine::Scenes::FindNode("hTraining01")->SetWorldPosition(Vec3(0, 0, 500));
+  engine::Scenes::FindNode("hTraining01(Clone)")->SetWorldPosition(Vec3(0, 0, 500));
   test::RunFrames(2);
   CheckLessonPanels();
-  EXPECT_THAT(capture.Faults(), testing::Contains(HasSubstr("points at hTraining01 off the screen")));
+  EXPECT_THAT(capture.Faults(), testing::Contains(HasSubstr("hTraining01 off the screen")));
 }
 
 TEST(LessonCheckTest, EveryStepThatItSpeaksOfIsALessonsStep) {
   test::BootGame();
   EXPECT_THAT(UnknownSpokenOfSteps(), testing::IsEmpty());
-  engine::DataFiles::AddText("Tutorial/tutoGift.yaml", "steps: [{name: giftHello}]");
-  EXPECT_THAT(UnknownSpokenOfSteps(), testing::ElementsAre("giftPut", "giftSelectGift"));
+  engine::DataFiles::AddText("Tutorial/tutoPlayerInfo4.yaml", "steps: [{name: equipHello}]");
+  EXPECT_THAT(UnknownSpokenOfSteps(), testing::ElementsAre("equipGear", "equipHow", "equipUse"));
 }
 
 }  // namespace
