@@ -85,6 +85,7 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"positionDone", kLineUp},
     {"trainingRun", {"trainingSlot"}},
     {"trainingResult", {"modalPlayerResult/panel"}},
+    {"readyInfo", {"contents/slots*"}},
     {"readyOpponent", {"versus"}},
     {"readyStart", {"dropSlots*", "versus"}},
     {"equipHello", {"categories"}},
@@ -141,6 +142,7 @@ struct Pointer {
 struct Lesson {
   Handle<TutorialMenu> step;
   Rect speech;
+  std::vector<Rect> panels;  // what else it shows beside its words, as a card of facts
   std::vector<Pointer> pointers;
   std::string target;  // the named button that the spot stands for
 };
@@ -187,6 +189,12 @@ Screen Survey() {
     }
   }
   for (Lesson& lesson : screen.lessons) {
+    for (const VisibleWidget& widget : screen.widgets) {
+      const std::string& name = widget.node->Name();
+      if (widget.drawn && widget.node->Parent() == lesson.step->GetNode() && name != "shade" && name != "spot" &&
+          name != "speech")
+        lesson.panels.push_back(widget.screenRect);
+    }
     for (const auto& [of, pointer] : pointers) {
       if (of != lesson.step) continue;
       lesson.pointers.push_back(pointer);
@@ -237,6 +245,9 @@ void CheckSpokenOfClear(const Screen& screen, const Lesson& lesson, const Tell& 
     if (std::ranges::none_of(spoken->second, named)) continue;
     const std::string name = widget.node->Name();
     if (Overlap(lesson.speech, widget.screenRect)) tell(lesson, "covers the " + name + " that its words speak of");
+    for (const Rect& panel : lesson.panels) {
+      if (Overlap(panel, widget.screenRect)) tell(lesson, "lays a panel over the " + name + " that its words speak of");
+    }
     if (button && Within(*button->GetNode(), *widget.node)) continue;
     for (const Pointer& pointer : lesson.pointers) {
       if (pointer.name == "finger" && Overlap(pointer.rect, widget.screenRect))

@@ -9,7 +9,8 @@ namespace drive {
 // trouble, where a step
 // - covers its own spot or finger with its words;
 // - lays its words, its spot or its finger over the coins or the clock;
-// - covers with its words or its finger what its words speak of (the node names listed for it in LessonCheck.cpp);
+// - covers with its words, its finger or a panel of its own what its words speak of (the node names listed for it in
+//   LessonCheck.cpp);
 // - draws its spot's frame off the button that the spot stands for;
 // - leaves that button dimmed under a shade that is not the button's own;
 // - lifts a card of a player or a machine onto another card of the page, or covers it with its words;
