@@ -73,7 +73,7 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"giftPut", {"_sCost", "_tCost"}},
     {"matchWatch", {"scoreboard"}},
     {"matchChance", {"scoreboard"}},
-    {"recruitMeet", {"recruitPrefab"}},
+    {"recruitMeet", {"recruitPrefab", "nobody/icon", "nobody/label"}},
     {"recruitHire", {"recruitPrefab", "detailSlot"}},
     {"recruitTab", kLineUp},
     {"recruitLineUp", {"recruitPrefab"}},
