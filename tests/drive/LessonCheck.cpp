@@ -91,6 +91,7 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"mediaSelectPlayer", {"slotPrafab"}},
     {"beautyHairSelect", {"playerSlotPrefab", "hairSlotPrefab"}},
     {"beautyRestyle", {"playerDetailSlot", "hairSlotPrefab"}},
+    {"arbeitCrew", {"salery", "currentStatus", "place*"}},
     {"equipHello", {"categories"}},
     {"equipGear", {"categories"}},
     {"equipHow", {"categories", "itemPrefab"}},
