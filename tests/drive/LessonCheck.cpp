@@ -92,6 +92,7 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"beautyHairSelect", {"playerSlotPrefab", "hairSlotPrefab"}},
     {"beautyRestyle", {"playerDetailSlot", "hairSlotPrefab"}},
     {"arbeitCrew", {"salery", "currentStatus", "place*"}},
+    {"livingDone", {"moveClose"}},
     {"equipHello", {"categories"}},
     {"equipGear", {"categories"}},
     {"equipHow", {"categories", "itemPrefab"}},
