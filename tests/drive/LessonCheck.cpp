@@ -69,6 +69,7 @@ const std::vector<std::string> kLineUp = {"posSlot*", "dropSlot*", "standbyPrefa
 // What a step's words speak of, beside what it points at, by the ends of the paths of its nodes (see PathEndsIn): the
 // player must see it to follow.
 const std::map<std::string, std::vector<std::string>> kSpokenOf = {
+    {"buildChoose", {"buildCountLimits"}},
     {"giftSelectGift", {"notOnSale", "putOnStand"}},
     {"giftPut", {"_sCost", "_tCost"}},
     {"matchWatch", {"scoreboard"}},
