@@ -281,7 +281,8 @@ void CheckFrameOnTarget(const Screen& screen, const Lesson& lesson, const Tell& 
     if (pointer.name != "spot") continue;
     const Vec2 drift = glm::abs(pointer.rect.Center() - target->screenRect.Center());
     if (drift.x > kFrameDrift || drift.y > kFrameDrift)
-      tell(lesson, Format("draws its frame {0},{1} px beside its target {2}", int(drift.x), int(drift.y), lesson.target));
+      tell(lesson,
+           Format("draws its frame {0},{1} px beside its target {2}", int(drift.x), int(drift.y), lesson.target));
   }
 }
 

@@ -63,13 +63,17 @@ TEST(LessonCheckTest, EachCheckReportsABadPanel) {
   } cases[] = {
       {"nothing", [] {}, nullptr},
       {"the frame under the words", [&] { under(step->Find("spot")); }, "covers its own spot"},
-      {"the finger over the coins", [&] { step->Find("finger")->SetWorldPosition(page->Find("wallet")->WorldPosition()); },
+      {"the finger over the coins",
+       [&] { step->Find("finger")->SetWorldPosition(page->Find("wallet")->WorldPosition()); },
        "lays its finger over the wallet"},
       {"the words over the coins", [&] { under(page->Find("wallet")); }, "covers the wallet"},
       {"the words over what they speak of", [&] { under(page->Find("_sCost")); },
        "covers the _sCost that its words speak of"},
       {"a shade over its button", [&] { page->Find("cover")->SetActive(true); }, "dims its target put under"},
-      {"the frame beside its button", [&] { page->Find("put")->SetAnchoredPosition({0, -260}); },
+      {"the frame beside its button",
+       [&] {
+         page->Find("put")->SetAnchoredPosition({0, -260});
+       },
        "beside its target put"},
       {"a toast over the words",
        [&] {
