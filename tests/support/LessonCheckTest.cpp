@@ -101,7 +101,9 @@ TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt
   test::BootGame("start");
   test::Play("career tutoTraining\nhouse hTraining01 1 3\nenter-town");
   const auto lessons = VellPackage::TutorialManager::Instance();
-  if (!lessons->IsInTutorial()) ASSERT_TRUE(lessons->CheckAndStartTutorial("tutoTraining"));
+  if (!lessons->IsInTutorial()) {
+    ASSERT_TRUE(lessons->CheckAndStartTutorial("tutoTraining"));
+  }
   test::Play("until \"Tap it to look inside\"\nwait 0.5");
   {
     const FaultCapture capture;
