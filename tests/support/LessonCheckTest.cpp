@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "club/career/UserData.h"
+#include "club/roster/Player.h"
 #include "engine/assets/DataFiles.h"
 #include "engine/base/Fault.h"
 #include "engine/scene/Scenes.h"
+#include "screens/cards/UIPlayerSlot.h"
 #include "tests/drive/LessonCheck.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
@@ -16,8 +19,12 @@ namespace {
 using engine::FaultCapture;
 using engine::Handle;
 using engine::Node;
+using engine::Ref;
 using engine::Vec3;
 using testing::HasSubstr;
+using VellPackage::Tycoon::Adoptor::SoftBall::Player;
+using VellPackage::Tycoon::Adoptor::SoftBall::UIPlayerSlot;
+using VellPackage::Tycoon::Adoptor::SoftBall::UserData;
 
 // A step of the gift lesson's name, so that what its words speak of is known: its words at the top, its frame on the
 // page's button in the middle. The page holds the coins, what the words speak of, a shade and a toast, all clear of the
@@ -25,6 +32,7 @@ using testing::HasSubstr;
 Handle<Node> StartLesson() {
   test::BootGame();
   test::Spawn("use: Kit/ui_root");
+  test::Spawn("use: Figure/Portraits");
   engine::DataFiles::AddText("Tutorial/checked.yaml", R"(
 use: Kit/tutorial:root
 StateMachine: {start: look, states: {look: {do: [step: giftPut]}}}
@@ -36,6 +44,8 @@ steps:
       - {use: Kit/tutorial:speech, with: {key: ok, side: top}}
       - {name: spot, size: [120, 60], position: [0, -100], Panel: {color: white/0}, OnButtonToNamed: {buttonName: put}}
       - {name: finger, position: [300, -200], children: [{size: 60, Panel: {}}]}
+      - {name: facts, size: [200, 100], position: [-400, 0], Panel: {}}
+      - {name: lifted, use: Kit/player_row, active: true, anchor: [0.5, 0.5, 0.5, 0.5], pivot: [0.5, 0.5], position: [400, 0]}
 )");
   const Handle<Node> page = test::SpawnOnCanvas(R"(
 children:
@@ -45,9 +55,15 @@ children:
   - {name: cover, active: false, size: [200, 100], position: [0, -100], Panel: {color: black/0.5}}
   - name: toaster
     children: [{name: displayAnchor, active: false, children: [{size: [400, 56], Panel: {}}]}]
+  - {name: row, use: Kit/player_row, active: true, anchor: [0.5, 0.5, 0.5, 0.5], pivot: [0.5, 0.5], position: [400, 200]}
 )");
   EXPECT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("checked"));
   test::RunSeconds(1);
+  // The lifted card and the page's card show two players.
+  const std::vector<Ref<Player>>& players = UserData::Instance->MyTeam()->allPlayer;
+  engine::Scenes::FindNode("giftPut")->Find("lifted")->GetComponent<UIPlayerSlot>()->Init(players.at(0), false);
+  page->Find("row")->GetComponent<UIPlayerSlot>()->Init(players.at(1), false);
+  test::RunFrames(2);
   return page;
 }
 
@@ -70,6 +86,12 @@ TEST(LessonCheckTest, EachCheckReportsABadPanel) {
       {"the words over what they speak of", [&] { under(page->Find("_sCost")); },
        "covers the _sCost that its words speak of"},
       {"a shade over its button", [&] { page->Find("cover")->SetActive(true); }, "dims its target put under"},
+      {"a panel of its own over what the words speak of",
+       [&] { page->Find("_sCost")->SetWorldPosition(step->Find("facts")->WorldPosition()); },
+       "lays a panel over the _sCost that its words speak of"},
+      {"a lifted card over another player's",
+       [&] { page->Find("row")->SetWorldPosition(step->Find("lifted")->WorldPosition()); }, "over another card"},
+      {"the words over a lifted card", [&] { under(step->Find("lifted")); }, "covers its own card"},
       {"the frame beside its button",
        [&] {
          page->Find("put")->SetAnchoredPosition({0, -260});
