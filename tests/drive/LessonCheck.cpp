@@ -90,7 +90,7 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"trainingResult", {"modalPlayerResult/panel"}},
     {"readyInfo", {"contents/slots*"}},
     {"readyOpponent", {"versus"}},
-    {"readyStart", {"dropSlots*", "versus"}},
+    {"readyStart", {"dropSlots*/node/node", "versus"}},
     {"mediaSelectPlayer", {"slotPrafab"}},
     {"mediaDone", {"modalFan/panel"}},
     {"beautyHairSelect", {"playerSlotPrefab", "hairSlotPrefab"}},
@@ -252,7 +252,7 @@ void CheckSpokenOfClear(const Screen& screen, const Lesson& lesson, const Tell& 
     const VisibleWidget& widget = screen.widgets[other];
     const auto named = [&](const std::string& end) { return PathEndsIn(*widget.node, end); };
     if (std::ranges::none_of(spoken->second, named)) continue;
-    const std::string name = widget.node->Name();
+    const std::string name = ShortPath(*widget.node);
     if (Overlap(lesson.speech, widget.screenRect)) tell(lesson, "covers the " + name + " that its words speak of");
     for (const Rect& panel : lesson.panels) {
       if (Overlap(panel, widget.screenRect)) tell(lesson, "lays a panel over the " + name + " that its words speak of");

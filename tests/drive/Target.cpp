@@ -35,13 +35,16 @@ void CollectWorldNodes(const Node& node, const std::string& end, std::vector<con
 std::string ShortPath(const Node& node) { return WithoutClone(node.Path()); }
 
 bool PathEndsIn(const Node& node, const std::string& end) {
-  const std::string wanted = '/' + WithoutClone(end);
-  const size_t slash = wanted.rfind('/');
-  const std::string last = wanted.substr(slash + 1), name = WithoutClone(node.Name());
-  const bool named = last.ends_with('*') ? name.starts_with(last.substr(0, last.size() - 1)) : name == last;
-  if (!named || slash == 0) return named;
-  const Handle<Node> parent = node.Parent();
-  return parent && ('/' + ShortPath(*parent)).ends_with(wanted.substr(0, slash));
+  const std::vector<std::string> names = Split(WithoutClone(end), '/');
+  const Node* at = &node;
+  for (auto wanted = names.rbegin(); wanted != names.rend(); ++wanted, at = at->Parent().Get()) {
+    if (!at) return false;
+    const std::string name = WithoutClone(at->Name());
+    const bool named =
+        wanted->ends_with('*') ? name.starts_with(wanted->substr(0, wanted->size() - 1)) : name == *wanted;
+    if (!named) return false;
+  }
+  return true;
 }
 
 std::optional<Vec2> FindTouchPoint(const VisibleWidget& widget) {

@@ -33,7 +33,7 @@ class Target {
 // The node's path without "(Clone)".
 std::string ShortPath(const engine::Node& node);
 // Whether the node's path ends in `end`, as a script names it: one or more names joined by '/', "(Clone)" left out,
-// and a trailing '*' taking any ending of the last name.
+// where a name that ends in '*' takes any ending.
 bool PathEndsIn(const engine::Node& node, const std::string& end);
 // A point at which a touch reaches the widget, or whatever holds it and takes its touches.
 std::optional<engine::Vec2> FindTouchPoint(const engine::VisibleWidget& widget);
