@@ -16,15 +16,9 @@
 namespace drive {
 namespace {
 
-using engine::FaultCapture;
-using engine::Handle;
-using engine::Node;
-using engine::Ref;
-using engine::Vec3;
+using namespace engine;
 using testing::HasSubstr;
-using VellPackage::Tycoon::Adoptor::SoftBall::Player;
-using VellPackage::Tycoon::Adoptor::SoftBall::UIPlayerSlot;
-using VellPackage::Tycoon::Adoptor::SoftBall::UserData;
+namespace softball = VellPackage::Tycoon::Adoptor::SoftBall;
 
 // A step of the gift lesson's name, so that what its words speak of is known: its words at the top, its frame on the
 // page's button in the middle. The page holds the coins, what the words speak of, a shade and a toast, all clear of the
@@ -33,7 +27,7 @@ Handle<Node> StartLesson() {
   test::BootGame();
   test::Spawn("use: Kit/ui_root");
   test::Spawn("use: Figure/Portraits");
-  engine::DataFiles::AddText("Tutorial/checked.yaml", R"(
+  DataFiles::AddText("Tutorial/checked.yaml", R"(
 use: Kit/tutorial:root
 StateMachine: {start: look, states: {look: {do: [step: giftPut]}}}
 steps:
@@ -60,16 +54,16 @@ children:
   EXPECT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("checked"));
   test::RunSeconds(1);
   // The lifted card and the page's card show two players.
-  const std::vector<Ref<Player>>& players = UserData::Instance->MyTeam()->allPlayer;
-  engine::Scenes::FindNode("giftPut")->Find("lifted")->GetComponent<UIPlayerSlot>()->Init(players.at(0), false);
-  page->Find("row")->GetComponent<UIPlayerSlot>()->Init(players.at(1), false);
+  const std::vector<Ref<softball::Player>>& players = softball::UserData::Instance->MyTeam()->allPlayer;
+  Scenes::FindNode("giftPut")->Find("lifted")->GetComponent<softball::UIPlayerSlot>()->Init(players.at(0), false);
+  page->Find("row")->GetComponent<softball::UIPlayerSlot>()->Init(players.at(1), false);
   test::RunFrames(2);
   return page;
 }
 
 TEST(LessonCheckTest, EachCheckReportsABadPanel) {
   const Handle<Node> page = StartLesson();
-  const Handle<Node> step = engine::Scenes::FindNode("giftPut");
+  const Handle<Node> step = Scenes::FindNode("giftPut");
   const Handle<Node> speech = step->Find("speech");
   const auto under = [&](const Handle<Node>& node) { node->SetWorldPosition(speech->WorldPosition()); };
   const struct {
@@ -131,7 +125,7 @@ TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt
     EXPECT_THAT(capture.Faults(), testing::IsEmpty());
   }
   const FaultCapture capture;
-  engine::Scenes::FindNode("hTraining01(Clone)")->SetWorldPosition(Vec3(0, 0, 500));
+  Scenes::FindNode("hTraining01(Clone)")->SetWorldPosition(Vec3(0, 0, 500));
   test::RunFrames(2);
   CheckLessonPanels();
   EXPECT_THAT(capture.Faults(), testing::Contains(HasSubstr("hTraining01 off the screen")));
@@ -140,7 +134,7 @@ TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt
 TEST(LessonCheckTest, EveryStepThatItSpeaksOfIsALessonsStep) {
   test::BootGame();
   EXPECT_THAT(UnknownSpokenOfSteps(), testing::IsEmpty());
-  engine::DataFiles::AddText("Tutorial/tutoPlayerInfo4.yaml", "steps: [{name: equipHello}]");
+  DataFiles::AddText("Tutorial/tutoPlayerInfo4.yaml", "steps: [{name: equipHello}]");
   EXPECT_THAT(UnknownSpokenOfSteps(), testing::ElementsAre("equipGear", "equipHow", "equipUse"));
 }
 
