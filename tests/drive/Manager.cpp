@@ -4,12 +4,15 @@
 
 #include "club/Lists.h"
 #include "club/houses/Training.h"
+#include "club/roster/ShortOfPlayers.h"
+#include "club/season/RestAdvice.h"
 #include "club/sponsors/SponsorVal.h"
 #include "club/tables/Const.h"
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
 #include "engine/scene/Time.h"
 #include "people/items/Item.h"
+#include "screens/matchday/MenuMatchReadyBottom.h"
 #include "tests/drive/Session.h"
 #include "town/PrefTycoon.h"
 
@@ -23,8 +26,7 @@ constexpr int kReady = 800, kMostRestDays = 5;
 
 // The players who would start the next game.
 PlayerList LineUp() {
-  TeamVal& club = MyTeam();
-  club.AutoPosition();
+  const TeamVal& club = MyTeam();
   PlayerList players;
   for (const int uid : club.MakeEntryList()) {
     if (const Ref<Player> player = club.GetPlayerFromUID(uid)) players.push_back(player);
@@ -32,12 +34,25 @@ PlayerList LineUp() {
   return players;
 }
 
-bool IsLineUpReady() {
-  const PlayerList players = LineUp();
+int MeanCondition(const PlayerList& players) {
   int sum = 0;
   for (const Ref<Player>& player : players) sum += player->stats->currentCondition;
-  return std::ssize(players) * kReady <= sum;
+  return players.empty() ? 0 : sum / static_cast<int>(std::ssize(players));
 }
+
+// The manager who runs the club picks the freshest line-up.
+bool IsLineUpReady() {
+  MyTeam().AutoPosition();
+  return MeanCondition(LineUp()) >= kReady;
+}
+
+// What the match's ready screen asks of a club that keeps its line-up: Auto when a place is empty.
+void FillLineUp() {
+  if (!SharedControlSB::IsAvailableMatchStart()) MyTeam().AutoPosition();
+}
+
+// Whether the ready screen would ask "Several starters are tired" before the start.
+bool IsWarned() { return !MenuMatchReadyBottom::CheckTeamCond(MyTeam()); }
 
 // Keeps back the price of a successor for each player who retires by next season.
 bool Pay(const Cost& price) {
@@ -50,9 +65,9 @@ bool Pay(const Cost& price) {
          Wallet::Instance->ConsumeCredit({price});
 }
 
-// The walkers' part: the tired rest where condition comes back fastest, and the others go to the first house with
-// room that gives no rest.
-void SendPlayersOut(bool isEveOfGame) {
+// The walkers' part: the tired rest where condition comes back fastest (or in the dormitory alone), and the others go
+// to the first house with room that gives no rest.
+void SendPlayersOut(bool isEveOfGame, bool inDormitory = false) {
   constexpr int kTired = 600;
   const Field::Houses& houses = Field::Instance->houseDatas;
   for (const Ref<HouseVal>& house : houses) house->playerInHouse.clear();
@@ -68,7 +83,7 @@ void SendPlayersOut(bool isEveOfGame) {
     });
     const bool rests = isEveOfGame || player->stats->currentCondition < kTired || open == houses.end();
     Ref<HouseVal> place = rests ? Field::Instance->GetHouseGroupList("hLiving").at(0) : *open;
-    if (rests) {
+    if (rests && !inDormitory) {
       for (const Ref<HouseVal>& house : houses) {
         if (hasRoom(house) && rest(house) > rest(place)) place = house;
       }
@@ -78,7 +93,7 @@ void SendPlayersOut(bool isEveOfGame) {
 }
 
 bool Hire(PlayerList& pool, const Cost& price, const Ref<Player>& player) {
-  if (!Wallet::Instance->ConsumeCredit({price})) return false;
+  if (!IsHireWaived(price) && !Wallet::Instance->ConsumeCredit({price})) return false;
   SharedControlSB::HireNewPlayer(player);
   std::erase(pool, player);
   return true;
@@ -184,6 +199,7 @@ void Feed() {
   });
   if (menu.empty()) return;
   std::ranges::sort(menu, {}, Recovery);
+  MyTeam().AutoPosition();
   for (const Ref<Player>& player : LineUp()) {
     PlayerStats& stats = *player->stats;
     while (stats.currentCondition < kReady) {
@@ -206,21 +222,37 @@ Manager::Manager(Style style) : broadcast(Node::Create("broadcast")->AddComponen
 
 void Manager::PlaySeason() {
   do {
-    if (style_ == Style::RunsTheClub) RunClub();
-    for (int day = 1; day <= kRestDays; ++day) {
-      SendPlayersOut(day == kRestDays);
-      PlayDay();
+    if (style_ == Style::RunsTheClub) {
+      RunClub();
+      for (int day = 1; day <= kRestDays; ++day) RestDay(day == kRestDays);
+      RestAndFeed();
+    } else if (style_ == Style::FollowsTheTip) {
+      RestAsTheTipSays();
     }
-    if (style_ == Style::RunsTheClub) RestAndFeed();
     PlayGame();
   } while (CurrentLeague().currentGameNum > 0);
 }
 
-void Manager::RestAndFeed() {
-  for (int day = 0; day < kMostRestDays && !IsLineUpReady(); ++day) {
-    SendPlayersOut(true);
-    PlayDay();
+void Manager::RestDay(bool isEveOfGame) {
+  SendPlayersOut(isEveOfGame, style_ == Style::FollowsTheTip);
+  PlayDay();
+  ++restDays;
+}
+
+void Manager::RestAsTheTipSays() {
+  constexpr int kMostDays = 30;
+  FillLineUp();
+  if (knowsTheTip_ && games > 0) {
+    for (int day = 0; day < GetRestAdvice().daysAfterGame; ++day) RestDay(true);
   }
+  if (!IsWarned()) return;
+  ++warned;
+  knowsTheTip_ = true;
+  for (int day = 0; day < kMostDays && IsWarned(); ++day) RestDay(true);
+}
+
+void Manager::RestAndFeed() {
+  for (int day = 0; day < kMostRestDays && !IsLineUpReady(); ++day) RestDay(true);
   Feed();
 }
 
@@ -240,7 +272,9 @@ void Manager::PlayDay() {
 
 void Manager::PlayGame() {
   const PlayState& play = *PlayState::Instance;
-  MyTeam().AutoPosition();
+  style_ == Style::RunsTheClub ? MyTeam().AutoPosition() : FillLineUp();
+  if (style_ != Style::FollowsTheTip && IsWarned()) ++warned;
+  lowestCondition = std::min(lowestCondition, MeanCondition(LineUp()));
   SetUpMatch(NextSeasonGame());
   if (!play.myTeamIsNotEnoughPlayerLose) BroadcastMatch();
   SharedControlSB::MatchEnd();
