@@ -109,14 +109,14 @@ BENCHMARK_CAPTURE(FirstSeasons, RunsTheClub, Manager::Style::RunsTheClub)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over
-// sixteen seasons, over forty seeds. Only the stronger careers reach the later leagues, so beside it `step` compares
+// For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over the
+// given seasons, over forty seeds. Only the stronger careers reach the later leagues, so beside it `step` compares
 // like with like, as a promoted club feels it: the share won in the first season at the next league less the share
 // won in the season that was promoted from this one. A later league should be no easier than the one before it.
 // `stalled` counts the careers that spent more than four seasons in one league below the top, and `forfeitSeasons`
 // the seasons in which the club forfeited a game for want of players.
-void WinsByLeague(benchmark::State& state) {
-  constexpr int kLadderSeasons = 16, kMostSeasonsInALeague = 4;
+void WinsByLeague(benchmark::State& state, int seasons) {
+  constexpr int kMostSeasonsInALeague = 4;
   const int topStage = static_cast<int>(Stage::list.size()) - 1;
   std::map<int, std::pair<double, double>> byStage;  // Won and played.
   std::map<int, std::pair<double, int>> steps;       // Summed difference and careers.
@@ -127,7 +127,7 @@ void WinsByLeague(benchmark::State& state) {
     int lastStage = 0;
     double lastShare = 0;
     std::map<int, int> seasonsAt;
-    for (int season = 0; season < kLadderSeasons; ++season) {
+    for (int season = 0; season < seasons; ++season) {
       const int stage = CurrentLeague().stageNum, played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
       const int broadcast = manager.games;
       manager.PlaySeason();
@@ -155,7 +155,7 @@ void WinsByLeague(benchmark::State& state) {
   }
   for (const auto& [stage, step] : steps) state.counters["step" + std::to_string(stage)] = step.first / step.second;
 }
-BENCHMARK(WinsByLeague)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WinsByLeague, SixteenSeasons, 16)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 const Ref<FileData>& TenSeasonCareer() {
   static const Ref<FileData> envelope = [] {

@@ -19,7 +19,7 @@
 namespace drive::Career {
 namespace {
 
-constexpr int kRestDays = 2;
+constexpr int kRestDays = 2, kExtraDaysPerRetry = 3, kMostExtraDays = 6;
 // The manager who runs the club rests his starters a few days more while their mean condition is below this, and then
 // feeds those still below it.
 constexpr int kReady = 800, kMostRestDays = 5;
@@ -213,6 +213,26 @@ void Feed() {
   }
 }
 
+// A club that was not promoted last season also buys each starter goods that add power and control experience, while
+// the coins last.
+void BuyGrowth() {
+  constexpr int kEach = 2;
+  if (CurrentLeague().tryNum == 0) return;
+  const std::vector<const ItemPurchasable*> goods = Filtered(Item::itemEtc, [](const ItemPurchasable* item) {
+    return item->cost._type == CostType::Point && !item->effect.empty() &&
+           (item->effect.front().type == EffectType::UpPowExp || item->effect.front().type == EffectType::UpCtrExp) &&
+           !SharedControl::IsLocked({item->unlockCond});
+  });
+  MyTeam().AutoPosition();
+  for (int round = 0; round < kEach; ++round) {
+    for (const Ref<Player>& player : LineUp()) {
+      for (const ItemPurchasable* item : goods) {
+        if (Pay(item->cost)) SharedControlSB::Instance->AdjustEffect(player, EffectOptionTable(item->effect), false);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Manager::Manager(Style style) : broadcast(Node::Create("broadcast")->AddComponent<BroadcastManager>()), style_(style) {
@@ -224,7 +244,9 @@ void Manager::PlaySeason() {
   do {
     if (style_ == Style::RunsTheClub) {
       RunClub();
-      for (int day = 1; day <= kRestDays; ++day) RestDay(day == kRestDays);
+      // A club that was not promoted spends more days in the houses that train.
+      const int days = kRestDays + std::min(kExtraDaysPerRetry * CurrentLeague().tryNum, kMostExtraDays);
+      for (int day = 1; day <= days; ++day) RestDay(day == days);
       RestAndFeed();
     } else if (style_ == Style::FollowsTheTip) {
       RestAsTheTipSays();
@@ -261,6 +283,7 @@ void Manager::RunClub() {
   HireFreeAgent();
   Build();
   Train();
+  BuyGrowth();
 }
 
 void Manager::PlayDay() {
