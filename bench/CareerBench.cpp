@@ -5,6 +5,7 @@
 
 #include "club/career/GameCoreState.h"
 #include "club/career/saves/CareerCheck.h"
+#include "club/tables/Stage.h"
 #include "core/save/FileManager.h"
 #include "core/save/SaveCipher.h"
 #include "engine/base/numbers/Random.h"
@@ -72,7 +73,9 @@ int64_t PriceOfFirstHouses() {
 
 // For tuning the first hour: over twenty seeds, the share of the first and second seasons' games won, the share of
 // careers promoted within two seasons, and the coins on the fifth day and after each of those seasons, beside the
-// price of the first league's houses.
+// price of the first league's houses. Over both seasons, the game days waited between two games and the share of
+// games before which the tiredness question came; and the lowest mean condition of a line-up at the start of a
+// first-season game.
 void FirstSeasons(benchmark::State& state, Manager::Style style) {
   constexpr int kDayOfCount = 5;
   std::map<std::string, double> sums;
@@ -90,33 +93,47 @@ void FirstSeasons(benchmark::State& state, Manager::Style style) {
       manager.PlaySeason();
       sums[std::string("won") + season] += 1.0 * (MyTeam().totalWinCount - won) / (MyTeam().totalPlayCount - played);
       sums[std::string("coins") + season] += UserData::Instance->coin.Value();
+      if (season == std::string("1")) sums["lowestCondition"] += manager.lowestCondition;
     }
     sums["promoted"] += CurrentLeague().stageNum > 0;
+    sums["restDays"] += 1.0 * manager.restDays / manager.games;
+    sums["warned"] += 1.0 * manager.warned / manager.games;
   }
   for (const auto& [name, sum] : sums) state.counters[name] = sum / seed;
 }
 BENCHMARK_CAPTURE(FirstSeasons, OnlyPlays, Manager::Style::OnlyPlays)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstSeasons, FollowsTheTip, Manager::Style::FollowsTheTip)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstSeasons, RunsTheClub, Manager::Style::RunsTheClub)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over ten
-// seasons, over forty seeds. Only the stronger careers reach the later leagues, so beside it `step` compares like with
-// like, as a promoted club feels it: the share won in the first season at the next league less the share won in the
-// season that was promoted from this one. A later league should be no easier than the one before it.
-void WinsByLeague(benchmark::State& state) {
+// For tuning the ladder: the share of games that a club which runs itself wins at each league it plays in over the
+// given seasons, over forty seeds. Only the stronger careers reach the later leagues, so beside it `step` compares
+// like with like, as a promoted club feels it: the share won in the first season at the next league less the share
+// won in the season that was promoted from this one. A later league should be no easier than the one before it.
+// `stalled` counts the careers that spent more than four seasons in one league below the top, and `forfeitSeasons`
+// the seasons in which the club forfeited a game for want of players.
+void WinsByLeague(benchmark::State& state, int seasons) {
+  constexpr int kMostSeasonsInALeague = 4;
+  const int topStage = static_cast<int>(Stage::list.size()) - 1;
   std::map<int, std::pair<double, double>> byStage;  // Won and played.
   std::map<int, std::pair<double, int>> steps;       // Summed difference and careers.
-  int seed = 0;
+  int seed = 0, stalled = 0, forfeitSeasons = 0;
   for (auto _ : state) {
     StartUnsavedCareer(++seed);
     Manager manager(Manager::Style::RunsTheClub);
     int lastStage = 0;
     double lastShare = 0;
-    for (int season = 0; season < kSeasons; ++season) {
+    std::map<int, int> seasonsAt;
+    for (int season = 0; season < seasons; ++season) {
       const int stage = CurrentLeague().stageNum, played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
+      const int broadcast = manager.games;
       manager.PlaySeason();
       const int seasonWon = MyTeam().totalWinCount - won, seasonPlayed = MyTeam().totalPlayCount - played;
+      forfeitSeasons += seasonPlayed > manager.games - broadcast;
+      ++seasonsAt[stage];
       byStage[stage].first += seasonWon;
       byStage[stage].second += seasonPlayed;
       const double share = 1.0 * seasonWon / std::max(seasonPlayed, 1);
@@ -127,14 +144,18 @@ void WinsByLeague(benchmark::State& state) {
       lastStage = stage;
       lastShare = share;
     }
+    stalled += std::ranges::any_of(
+        seasonsAt, [&](const auto& entry) { return entry.first < topStage && entry.second > kMostSeasonsInALeague; });
   }
+  state.counters["stalled"] = stalled;
+  state.counters["forfeitSeasons"] = forfeitSeasons;
   for (const auto& [stage, games] : byStage) {
     state.counters["won" + std::to_string(stage)] = games.first / games.second;
     state.counters["games" + std::to_string(stage)] = games.second / seed;
   }
   for (const auto& [stage, step] : steps) state.counters["step" + std::to_string(stage)] = step.first / step.second;
 }
-BENCHMARK(WinsByLeague)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WinsByLeague, SixteenSeasons, 16)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 const Ref<FileData>& TenSeasonCareer() {
   static const Ref<FileData> envelope = [] {

@@ -6,6 +6,7 @@
 #include "club/houses/GiftStands.h"
 #include "club/houses/HouseGiftShopInfo.h"
 #include "club/houses/TrainingMachManager.h"
+#include "club/season/RestAdvice.h"
 #include "club/tables/PrefSoftBall.h"
 #include "engine/scene/templates/Scenes.h"
 #include "engine/scene/templates/Templates.h"
@@ -74,6 +75,26 @@ TEST_F(HousesTest, AHouseActsOncePerIntervalAndTiresUnlessItRestores) {
   Act(gym);
   EXPECT_EQ(condition, player->stats->condition - PrefSoftBall::Instance->houseStatUpConsumeCond);
   EXPECT_GT(player->stats->powExp, experience);
+}
+
+// What the tiredness question before a match tells the user, from a day of the dormitory's own actions.
+TEST_F(HousesTest, TheDaysOfRestThatTheTiredTipNamesMakeUpForAGame) {
+  const PrefTycoon& clock = *PrefTycoon::Instance;
+  const RestAdvice advice = GetRestAdvice();
+  const int cost = PrefSoftBall::Instance->gamePerDecreasesCond;
+  EXPECT_EQ(advice.gameCostPercent * 10, cost);
+  // Its text says "for {2} day".
+  EXPECT_EQ(advice.daysAfterGame, 1);
+
+  const Ref<HouseVal> dormitory = Build("hLiving");
+  LetPlayerIn(dormitory);
+  int& condition = player->stats->currentCondition;
+  condition = 0;
+  dormitory->lastEffectTick = clock.dayStartTick;
+  for (int tick = clock.dayStartTick + 1; tick <= clock.dayEndTick; ++tick)
+    SharedControlSB::Instance->CheckAndConsumeHouseEffect(tick, dormitory);
+  EXPECT_EQ(condition, advice.dormitoryDayPercent * 10);
+  EXPECT_GE(condition, cost * advice.daysAfterGame);
 }
 
 TEST_F(HousesTest, MachinesHelpOneActionInFiveButNotWhileTheUserIsInside) {

@@ -3,6 +3,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
 #include "engine/assets/data/DataFiles.h"
+#include "engine/base/Format.h"
 #include "screens/club/MenuTeamInfo.h"
 #include "screens/club/recruit/MenuInstanceRecruit.h"
 #include "screens/club/recruit/RecruitReports.h"
@@ -63,6 +64,31 @@ TEST_F(ClubScreensTest, AHireNeedsRoomAndOnlyAFreeAgentsIsSavedAtOnce) {
 
   test::Play("mark\ntap recruitPrefab\ntap hireHidden\nuntil \"no room\"\nexpect-change gems = 0");
   EXPECT_EQ(MyTeam().allPlayer.size(), 12u);
+}
+
+// Else a club in debt below ten would forfeit for ever. A club that can pay pays, and a free agent is never waived.
+TEST_F(ClubScreensTest, AClubThatCannotFieldATeamOrPayHiresANewPlayerUnpaid) {
+  UserData& career = *UserData::Instance;
+  const auto offerAndOpen = [&](int leaving) {
+    test::Play(Format("retire {0}", leaving));
+    career.entryPlayer = {MakeRef<Player>(PlayerGradeType::R, 0, false)};
+    career.faPlayer = {MakeRef<Player>(PlayerGradeType::SR, 0, false)};
+    MenuTeamInfo::detailState = MenuTeamInfo::kRecruit;
+    test::Play("send CLUB");
+  };
+  offerAndOpen(0);
+  test::Play("coins -5000\ngems 0\ntap recruitPrefab\ntap hire\nuntil modalCreditBuy");
+  EXPECT_EQ(MyTeam().allPlayer.size(), 10u);
+
+  test::Play("back\nback");
+  offerAndOpen(1);
+  test::Play("mark\ntap \"Free agents\"\ntap recruitPrefab\ntap hireHidden\nuntil modalCreditBuy\nback");
+  test::Play("tap \"New players\"\ntap recruitPrefab\ntap hire\ntap ok\nexpect-change coins = 0");
+  EXPECT_EQ(MyTeam().allPlayer.size(), 10u);
+
+  test::Play("back");
+  offerAndOpen(1);
+  test::Play("coins 70000\nmark\ntap recruitPrefab\ntap hire\ntap ok\nexpect-change coins = -60000");
 }
 
 TEST_F(ClubScreensTest, AFormerPlayerWhoIsKeptForLaterBecomesACandidateOnce) {

@@ -2,9 +2,11 @@
 
 #include "club/SharedControlSB.h"
 #include "club/match/PlayState.h"
+#include "club/season/RestAdvice.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
+#include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "screens/club/ClubScreens.h"
 #include "screens/club/MenuTeamInfo.h"
@@ -64,8 +66,10 @@ void MenuMatchReadyBottom::OnButtonStart() {
   if (!SharedControlSB::IsAvailableMatchStart()) return ToastRefusal("notReadyMatch");
   PlayState::Instance->ChangeGroundData();
   if (CheckTeamCond(*PlayState::Instance->MyTeam())) return FsmEntity::SendEvent("START");
-  ModalContents warning =
-      Question("cnd2", Localization::Get("conditionWarning") + "\n" + Localization::Get("tip_condition"));
+  const RestAdvice advice = GetRestAdvice();
+  const std::string tip = Format(Localization::Get("tip_condition"), advice.gameCostPercent, advice.dormitoryDayPercent,
+                                 advice.daysAfterGame);
+  ModalContents warning = Question("cnd2", Localization::Get("conditionWarning") + "\n" + tip);
   warning.yesCallback = [] { FsmEntity::SendEvent("START"); };
   OpenModal("modal", warning);
 }

@@ -4,27 +4,29 @@
 
 #include "club/Lists.h"
 #include "club/houses/Training.h"
+#include "club/roster/ShortOfPlayers.h"
+#include "club/season/RestAdvice.h"
 #include "club/sponsors/SponsorVal.h"
 #include "club/tables/Const.h"
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
 #include "engine/scene/timing/Time.h"
 #include "people/items/Item.h"
+#include "screens/matchday/MenuMatchReadyBottom.h"
 #include "tests/drive/Session.h"
 #include "town/PrefTycoon.h"
 
 namespace drive::Career {
 namespace {
 
-constexpr int kRestDays = 2;
+constexpr int kRestDays = 2, kExtraDaysPerRetry = 3, kMostExtraDays = 6;
 // The manager who runs the club rests his starters a few days more while their mean condition is below this, and then
 // feeds those still below it.
 constexpr int kReady = 800, kMostRestDays = 5;
 
 // The players who would start the next game.
 PlayerList LineUp() {
-  TeamVal& club = MyTeam();
-  club.AutoPosition();
+  const TeamVal& club = MyTeam();
   PlayerList players;
   for (const int uid : club.MakeEntryList()) {
     if (const Ref<Player> player = club.GetPlayerFromUID(uid)) players.push_back(player);
@@ -32,12 +34,25 @@ PlayerList LineUp() {
   return players;
 }
 
-bool IsLineUpReady() {
-  const PlayerList players = LineUp();
+int MeanCondition(const PlayerList& players) {
   int sum = 0;
   for (const Ref<Player>& player : players) sum += player->stats->currentCondition;
-  return std::ssize(players) * kReady <= sum;
+  return players.empty() ? 0 : sum / static_cast<int>(std::ssize(players));
 }
+
+// The manager who runs the club picks the freshest line-up.
+bool IsLineUpReady() {
+  MyTeam().AutoPosition();
+  return MeanCondition(LineUp()) >= kReady;
+}
+
+// What the match's ready screen asks of a club that keeps its line-up: Auto when a place is empty.
+void FillLineUp() {
+  if (!SharedControlSB::IsAvailableMatchStart()) MyTeam().AutoPosition();
+}
+
+// Whether the ready screen would ask "Several starters are tired" before the start.
+bool IsWarned() { return !MenuMatchReadyBottom::CheckTeamCond(MyTeam()); }
 
 // Keeps back the price of a successor for each player who retires by next season.
 bool Pay(const Cost& price) {
@@ -50,9 +65,9 @@ bool Pay(const Cost& price) {
          Wallet::Instance->ConsumeCredit({price});
 }
 
-// The walkers' part: the tired rest where condition comes back fastest, and the others go to the first house with
-// room that gives no rest.
-void SendPlayersOut(bool isEveOfGame) {
+// The walkers' part: the tired rest where condition comes back fastest (or in the dormitory alone), and the others go
+// to the first house with room that gives no rest.
+void SendPlayersOut(bool isEveOfGame, bool inDormitory = false) {
   constexpr int kTired = 600;
   const Field::Houses& houses = Field::Instance->houseDatas;
   for (const Ref<HouseVal>& house : houses) house->playerInHouse.clear();
@@ -68,7 +83,7 @@ void SendPlayersOut(bool isEveOfGame) {
     });
     const bool rests = isEveOfGame || player->stats->currentCondition < kTired || open == houses.end();
     Ref<HouseVal> place = rests ? Field::Instance->GetHouseGroupList("hLiving").at(0) : *open;
-    if (rests) {
+    if (rests && !inDormitory) {
       for (const Ref<HouseVal>& house : houses) {
         if (hasRoom(house) && rest(house) > rest(place)) place = house;
       }
@@ -78,7 +93,7 @@ void SendPlayersOut(bool isEveOfGame) {
 }
 
 bool Hire(PlayerList& pool, const Cost& price, const Ref<Player>& player) {
-  if (!Wallet::Instance->ConsumeCredit({price})) return false;
+  if (!IsHireWaived(price) && !Wallet::Instance->ConsumeCredit({price})) return false;
   SharedControlSB::HireNewPlayer(player);
   std::erase(pool, player);
   return true;
@@ -184,6 +199,7 @@ void Feed() {
   });
   if (menu.empty()) return;
   std::ranges::sort(menu, {}, Recovery);
+  MyTeam().AutoPosition();
   for (const Ref<Player>& player : LineUp()) {
     PlayerStats& stats = *player->stats;
     while (stats.currentCondition < kReady) {
@@ -197,6 +213,26 @@ void Feed() {
   }
 }
 
+// A club that was not promoted last season also buys each starter goods that add power and control experience, while
+// the coins last.
+void BuyGrowth() {
+  constexpr int kEach = 2;
+  if (CurrentLeague().tryNum == 0) return;
+  const std::vector<const ItemPurchasable*> goods = Filtered(Item::itemEtc, [](const ItemPurchasable* item) {
+    return item->cost._type == CostType::Point && !item->effect.empty() &&
+           (item->effect.front().type == EffectType::UpPowExp || item->effect.front().type == EffectType::UpCtrExp) &&
+           !SharedControl::IsLocked({item->unlockCond});
+  });
+  MyTeam().AutoPosition();
+  for (int round = 0; round < kEach; ++round) {
+    for (const Ref<Player>& player : LineUp()) {
+      for (const ItemPurchasable* item : goods) {
+        if (Pay(item->cost)) SharedControlSB::Instance->AdjustEffect(player, EffectOptionTable(item->effect), false);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Manager::Manager(Style style) : broadcast(Node::Create("broadcast")->AddComponent<BroadcastManager>()), style_(style) {
@@ -206,21 +242,39 @@ Manager::Manager(Style style) : broadcast(Node::Create("broadcast")->AddComponen
 
 void Manager::PlaySeason() {
   do {
-    if (style_ == Style::RunsTheClub) RunClub();
-    for (int day = 1; day <= kRestDays; ++day) {
-      SendPlayersOut(day == kRestDays);
-      PlayDay();
+    if (style_ == Style::RunsTheClub) {
+      RunClub();
+      // A club that was not promoted spends more days in the houses that train.
+      const int days = kRestDays + std::min(kExtraDaysPerRetry * CurrentLeague().tryNum, kMostExtraDays);
+      for (int day = 1; day <= days; ++day) RestDay(day == days);
+      RestAndFeed();
+    } else if (style_ == Style::FollowsTheTip) {
+      RestAsTheTipSays();
     }
-    if (style_ == Style::RunsTheClub) RestAndFeed();
     PlayGame();
   } while (CurrentLeague().currentGameNum > 0);
 }
 
-void Manager::RestAndFeed() {
-  for (int day = 0; day < kMostRestDays && !IsLineUpReady(); ++day) {
-    SendPlayersOut(true);
-    PlayDay();
+void Manager::RestDay(bool isEveOfGame) {
+  SendPlayersOut(isEveOfGame, style_ == Style::FollowsTheTip);
+  PlayDay();
+  ++restDays;
+}
+
+void Manager::RestAsTheTipSays() {
+  constexpr int kMostDays = 30;
+  FillLineUp();
+  if (knowsTheTip_ && games > 0) {
+    for (int day = 0; day < GetRestAdvice().daysAfterGame; ++day) RestDay(true);
   }
+  if (!IsWarned()) return;
+  ++warned;
+  knowsTheTip_ = true;
+  for (int day = 0; day < kMostDays && IsWarned(); ++day) RestDay(true);
+}
+
+void Manager::RestAndFeed() {
+  for (int day = 0; day < kMostRestDays && !IsLineUpReady(); ++day) RestDay(true);
   Feed();
 }
 
@@ -229,6 +283,7 @@ void Manager::RunClub() {
   HireFreeAgent();
   Build();
   Train();
+  BuyGrowth();
 }
 
 void Manager::PlayDay() {
@@ -240,7 +295,9 @@ void Manager::PlayDay() {
 
 void Manager::PlayGame() {
   const PlayState& play = *PlayState::Instance;
-  MyTeam().AutoPosition();
+  style_ == Style::RunsTheClub ? MyTeam().AutoPosition() : FillLineUp();
+  if (style_ != Style::FollowsTheTip && IsWarned()) ++warned;
+  lowestCondition = std::min(lowestCondition, MeanCondition(LineUp()));
   SetUpMatch(NextSeasonGame());
   if (!play.myTeamIsNotEnoughPlayerLose) BroadcastMatch();
   SharedControlSB::MatchEnd();

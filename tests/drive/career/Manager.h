@@ -8,12 +8,17 @@
 
 namespace drive::Career {
 
-// Plays the current career through the real rules, in place of the user, the flow and the town's walkers. Both kinds
-// rest two days before each game, and replace a retired player; the one who runs the club also builds the houses
-// where players rest, and rests tired starters longer and feeds them.
+// Plays the current career through the real rules, in place of the user, the flow and the town's walkers. Every kind
+// replaces a retired player and fills an incomplete line-up, as the match's ready screen asks.
+// - OnlyPlays starts the next game as soon as one ends: he never rests or feeds his players.
+// - FollowsTheTip does what the tiredness question and its tip say, and nothing more: when the question comes before a
+//   game, he declines it and rests his players in the dormitory for as many days as the tip says, also after every
+//   later game, and a day more while the question still comes.
+// - RunsTheClub rests two days before each game, builds the houses where players rest, trains, signs sponsors, and
+//   rests tired starters longer and feeds them.
 class Manager {
  public:
-  enum class Style { OnlyPlays, RunsTheClub };
+  enum class Style { OnlyPlays, FollowsTheTip, RunsTheClub };
 
   explicit Manager(Style style);
 
@@ -27,13 +32,19 @@ class Manager {
   std::function<void()> afterDay, afterLastOut;
   Handle<BroadcastManager> broadcast;
   int games = 0, runsScored = 0, runsAllowed = 0;
+  // Game days spent between games, games before which the tiredness question came, and the lowest mean condition of
+  // a line-up at the start of a game.
+  int restDays = 0, warned = 0, lowestCondition = 1000;
 
  private:
   void RunClub();
   void RestAndFeed();
+  void RestAsTheTipSays();
+  void RestDay(bool isEveOfGame);
   void BroadcastMatch();
 
   Style style_;
+  bool knowsTheTip_ = false;
   FlowProbe flow_{{"NEXT", "END", "FORCED_RETIREMENT"}};
 };
 

@@ -2,6 +2,7 @@
 
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
+#include "club/roster/ShortOfPlayers.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
 #include "engine/animation/Animator.h"
@@ -60,7 +61,7 @@ void MenuInstanceRecruit::Init(Ref<Player> offered) {
 
 void MenuInstanceRecruit::OnButtonRecruit() {
   if (isDecisionEnd) return OnButtonClose();
-  if (!Hiring::CheckRoom() || !Pay(hireCost)) return;
+  if (!Hiring::CheckRoom() || (!IsHireWaived(hireCost) && !Pay(hireCost))) return;
   isDecisionEnd = true;
   SharedControlSB::RecruitPeopleFromField();
   anim->SetEnabled(true);

@@ -4,6 +4,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
 #include "club/career/UserData.h"
+#include "club/roster/ShortOfPlayers.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
@@ -126,7 +127,7 @@ void MenuTeamRecruit::OnButtonHire() {
   const bool isFreeAgent = IsFreeAgent(currentSelected);
   const Cost price =
       isFreeAgent ? PrefSoftBall::Instance->hiddenPlayerHireCost : SharedControlSB::GetRecruitCost(currentSelected);
-  if (!PayOrWaiveInTutorial(price)) return;
+  if (!IsHireWaived(price) && !PayOrWaiveInTutorial(price)) return;
 
   const Ref<Player> player = TakeSelected();
   SharedControlSB::HireNewPlayer(player);
