@@ -1,8 +1,10 @@
 #include "engine/storage/KeyValueFile.h"
 
-#include <fstream>
+#include <fcntl.h>
+
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -76,15 +78,17 @@ void Report(const KeyValueFileLoss& loss) {
 }  // namespace
 
 KeyValues ReadKeyValueFile(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) return {};
+  const PlainFile opened(file, O_RDONLY);
+  const std::optional<std::uintmax_t> openedSize = opened.Size();
+  if (!openedSize) return {};
+  const std::uintmax_t size = *openedSize;
   if (size > kLargestFile) {
     if (Refused().insert(file).second) Report({file, 0, true});
     return {};
   }
   Refused().erase(file);
-  std::ifstream stream(file, std::ios::binary);
+  const std::optional<Bytes> bytes = opened.ReadAll(kLargestFile);
+  std::istringstream stream(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
   KeyValues values;
   int damaged = 0;
   bool isWhole = false;
