@@ -2,6 +2,7 @@
 
 #include "app/Installation.h"
 #include "club/RegisterClub.h"
+#include "club/career/GameCoreState.h"
 #include "core/RegisterCore.h"
 #include "core/audio/Audio.h"
 #include "core/frame/UpdatableManager.h"
@@ -88,6 +89,7 @@ void StartGame(const std::string& scene) {
 }
 
 void EndGame() {
+  VellPackage::Tycoon::Adoptor::SoftBall::GameCoreState::SaveFailedAtQuit();
   EndWithoutSaving();
   Preferences::Flush();
 }

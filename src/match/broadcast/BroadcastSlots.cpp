@@ -30,7 +30,7 @@ void BroadcastRecordSlot::Init(int inningIndex, const std::string& teamName) {
   inning = inningIndex;
   const std::string half = Localization::Get(inningTopBottom == kTopSlot ? "sa_f_top" : "sa_f_bottom");
   title->SetText(
-      Format(Localization::Get("sa_f_inning") + " {2} " + Localization::Get("sa_f_att"), inning + 1, half, teamName));
+      Format(Localization::Get("sa_f_inning") + " {2} " + Localization::Get("sa_f_att"), inning + 1, half, title->Literal(teamName)));
   contents->SetText("");
 }
 

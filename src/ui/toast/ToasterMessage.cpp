@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
+#include "engine/text/Markup.h"
 #include "engine/widgets/Image.h"
 
 namespace VellPackage {
@@ -49,7 +50,7 @@ void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, c
 void ToasterMessage::TellFileLosses() {
   if (!Instance || Instance->waiting) return;
   for (const KeyValueFileLoss& loss : TakeKeyValueFileLosses()) {
-    const std::string file = loss.file.string();
+    const std::string file = EscapeMarkup(loss.file.string());
     Instance->PopMessage(loss.isRefused ? Format(Localization::Get("fileRefused"), file)
                                         : Format(Localization::Get("fileLinesLost"), file, loss.lines),
                          nullptr, "warn");
