@@ -23,6 +23,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/UserFolders.h"
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
@@ -37,6 +38,7 @@ using namespace VellPackage;
 
 constexpr const char* kStartScene = "start";
 constexpr const char* kInUseScene = "inUse";
+constexpr const char* kTooDeepScene = "folderTooDeep";
 
 void RegisterTypes() {
   RegisterEngine();
@@ -96,7 +98,7 @@ void EndGame() {
 
 void ShowFolderInUse() {
   LoadBeforeFirstScene();
-  Scenes::Load(kInUseScene);
+  Scenes::Load(UserFolders::IsTooDeep() ? kTooDeepScene : kInUseScene);
 }
 
 void EndWithoutSaving() { Frame::ShutDown(); }

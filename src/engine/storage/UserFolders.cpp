@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kApplicationFolder = "softball";
 constexpr const char* kClaimFile = "in-use.lock";
+// Longer than any name of a file that the game keeps, such as "userData12_unreadable1000.bytes".
+constexpr size_t kLongestFileName = 64;
 
 fs::path homeOverride;
 // The open claim file and folder; the system lets go of their locks when the process ends.
@@ -66,6 +69,13 @@ fs::path UserFolders::DataFile(const fs::path& name) { return FileIn(Data(), nam
 
 fs::path UserFolders::ConfigFile(const fs::path& name) { return FileIn(Config(), name); }
 
+bool UserFolders::IsTooDeep() {
+  const auto isTooDeep = [](const fs::path& folder) {
+    return folder.native().size() + 1 + kLongestFileName >= PATH_MAX;
+  };
+  return isTooDeep(Locate("XDG_DATA_HOME", ".local/share")) || isTooDeep(Locate("XDG_CONFIG_HOME", ".config"));
+}
+
 // The folder is locked as well as the claim file: a name removed and made again while a copy runs leads a second copy
 // to a new file, which nobody holds, but never to a new folder while the saves are in the old one.
 bool UserFolders::Claim(std::string* reason) {
@@ -76,6 +86,7 @@ bool UserFolders::Claim(std::string* reason) {
     return false;
   };
   const auto failure = [](int error) { return error == EINVAL ? "it is not a plain file" : std::strerror(error); };
+  if (IsTooDeep()) return refuse("the path of the folder is too long for the system to reach the files in it");
   const fs::path file = DataFile(kClaimFile);
   if (file.empty()) return refuse("there is no folder for the saves");
   std::optional<PlainFile> opened;

@@ -22,9 +22,7 @@ void TextBody::SetText(std::string_view text) {
   OnTextChanged();
 }
 
-std::string TextBody::Literal(std::string_view text) const {
-  return IsRich() ? EscapeMarkup(text) : std::string(text);
-}
+std::string TextBody::Literal(std::string_view text) const { return IsRich() ? EscapeMarkup(text) : std::string(text); }
 
 std::string TextBody::PlainText() const { return IsRich() ? StripMarkup(text_) : text_; }
 

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+
 #include "engine/services/Analytics.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/KeyValueFile.h"
@@ -119,6 +121,23 @@ TEST(UserFoldersTest, FoldersAndFilesAreThePlayersAloneAndNoLinkIsWrittenThrough
   std::filesystem::create_symlink(target, folder / "log");
   EXPECT_FALSE(Disk::Current().Append(folder / "log", Bytes{3}));
   EXPECT_EQ(Disk::Current().Read(target), Bytes{1});
+}
+
+// Near the system's limit on paths, the folder could hold a save's name but not that of its copy or backup.
+TEST(UserFoldersTest, AFolderTooDeepForTheGamesFilesIsRefused) {
+  const std::filesystem::path home = UserFolders::Data();
+  std::filesystem::path deep = home;
+  const size_t length = PATH_MAX - 30;
+  while (deep.native().size() + 1 < length)
+    deep /= std::string(std::min<size_t>(200, length - deep.native().size() - 1), 'd');
+  UserFolders::SetHome(deep);
+  std::string reason;
+  EXPECT_TRUE(UserFolders::IsTooDeep());
+  EXPECT_FALSE(UserFolders::Claim(&reason));
+  EXPECT_NE(reason.find("too long"), std::string::npos) << reason;
+  UserFolders::SetHome(home);
+  EXPECT_FALSE(UserFolders::IsTooDeep());
+  EXPECT_TRUE(UserFolders::Claim());
 }
 
 TEST(UserFoldersTest, AClaimThatCannotBeMadeIsRefusedWithItsReason) {
