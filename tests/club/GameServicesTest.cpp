@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/services/GameServiceManager.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/save/FileManager.h"

@@ -1,5 +1,5 @@
 #include "club/career/UserData.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/text/Label.h"

@@ -1,11 +1,12 @@
 #include <climits>
 
-#include "club/career/SaveSlotData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/houses/HouseGiftShopInfo.h"
 #include "club/tables/Const.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
-#include "engine/base/WallClock.h"
+#include "economy/store/PurchaseHandler.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
@@ -67,6 +68,17 @@ TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
   EXPECT_EQ(SaveSlotData::Instance->totalWinCount, 1);
   SelectSlot(0);
   EXPECT_EQ(Saved().coin.Value(), firstCoins);
+}
+
+// A purchase that one slot's career saved is no purchase saved for a new career in another slot.
+TEST_F(SavingTest, ASavedPurchaseBelongsToItsSlotsCareer) {
+  PurchaseHandler::ledger->AddGranted("t1");
+  State().SaveUserData();
+  ASSERT_TRUE(PurchaseHandler::ledger->IsSaved("t1"));
+  SelectSlot(2);
+  EXPECT_FALSE(PurchaseHandler::ledger->IsSaved("t1"));
+  SelectSlot(0);
+  EXPECT_TRUE(PurchaseHandler::ledger->IsSaved("t1"));
 }
 
 TEST_F(SavingTest, ASecondInitHandsOutNoUidAgain) {

@@ -5,7 +5,7 @@
 #include "core/events/VellAction.h"
 #include "core/model/ModelStable.h"
 #include "core/save/FileManager.h"
-#include "engine/base/DateTime.h"
+#include "engine/base/clock/DateTime.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

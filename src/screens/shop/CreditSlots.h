@@ -2,7 +2,6 @@
 
 #include "economy/CostText.h"
 #include "economy/Reward.h"
-#include "economy/store/PurchaseHandler.h"
 #include "ui/tabs/Tab.h"
 
 // The offers of the credit shop. The store may answer after a slot is gone, so what was paid for never depends on it.
@@ -70,8 +69,5 @@ class UIPackageSlot : public Component {
 
   RewardPack pack;
 };
-
-// What the store's purchases that nobody waits for are given to; null for a product that the shop does not sell.
-PurchaseHandler::Callback GrantUnclaimed(const std::string& productId);
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

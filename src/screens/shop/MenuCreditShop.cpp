@@ -1,6 +1,6 @@
 #include "screens/shop/MenuCreditShop.h"
 
-#include "club/career/GameCoreState.h"
+#include "club/career/Purchases.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/SharedControl.h"
@@ -31,18 +31,12 @@ void MenuCreditShop::OnButtonTab(int num) {
   UpdateUI();
 }
 
-void MenuCreditShop::SaveCareer() {
-  GameCoreState::Instance->SaveUserData();
-  GameCoreState::Instance->SaveSaveSlotData();
-}
+void MenuCreditShop::SaveCareer() { SavePurchase(false); }
 
 void MenuCreditShop::OnBuySuccess() { SharedControl::Instance->SetDataModifiedFlag(true); }
 
 void MenuCreditShopInGame::OnInAppBuySuccess() { SaveCareerInGame(); }
 
-void MenuCreditShopInGame::SaveCareerInGame() {
-  GameCoreState::Instance->SaveUserDataWithPrevTick();
-  GameCoreState::Instance->SaveSaveSlotData();
-}
+void MenuCreditShopInGame::SaveCareerInGame() { SavePurchase(true); }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

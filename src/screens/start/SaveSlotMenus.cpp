@@ -1,7 +1,7 @@
 #include "screens/start/SaveSlotMenus.h"
 
 #include "club/career/GameCoreState.h"
-#include "club/career/SaveSlotData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/tables/Team.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"

@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
@@ -49,11 +49,12 @@ void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, c
 
 void ToasterMessage::TellFileLosses() {
   if (!Instance || Instance->waiting) return;
+  using enum KeyValueFileLoss::Kind;
   for (const KeyValueFileLoss& loss : TakeKeyValueFileLosses()) {
-    const std::string file = EscapeMarkup(loss.file.string());
-    Instance->PopMessage(loss.isRefused ? Format(Localization::Get("fileRefused"), file)
-                                        : Format(Localization::Get("fileLinesLost"), file, loss.lines),
-                         nullptr, "warn");
+    const char* const key = loss.kind == TooLarge     ? "fileRefused"
+                            : loss.kind == Unreadable ? "fileUnreadable"
+                                                      : "fileLinesLost";
+    Instance->PopMessage(Format(Localization::Get(key), EscapeMarkup(loss.file.string()), loss.lines), nullptr, "warn");
   }
 }
 

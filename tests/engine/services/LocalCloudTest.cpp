@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/services/local/SavedGameDialog.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "tests/support/TestGame.h"
 
 namespace engine {
@@ -36,6 +36,33 @@ TEST(LocalCloudTest, ADamagedLineOfTheIndexCostsThatSaveOnlyAndItsFileIsNeverReu
   EXPECT_EQ(LocalCloud::Read("third"), third);
   EXPECT_EQ(LocalCloud::Read("first"), first);
   EXPECT_EQ(Disk::Current().Read(UserFolders::DataFile("cloud2.bytes")), second);
+}
+
+// A disk on which the index is there but every read of it fails.
+struct UnreadableIndex : Disk {
+  UnreadableIndex() { Replace(this); }
+  ~UnreadableIndex() override { Replace(nullptr); }
+  std::optional<Bytes> Read(const Path& file) override {
+    return file.filename() == "cloud.txt" ? std::nullopt : Disk::Read(file);
+  }
+};
+
+TEST(LocalCloudTest, AnIndexThatCannotBeReadIsNeverWrittenOverAndItsSavesComeBackWhenItReads) {
+  const Bytes first{1}, second{2};
+  ASSERT_TRUE(LocalCloud::Write({"first", "", {}}, first));
+  const std::filesystem::path index = UserFolders::DataFile("cloud.txt");
+  const std::string before = TextOf(index);
+  {
+    const UnreadableIndex disk;
+    EXPECT_TRUE(LocalCloud::List().empty());
+    EXPECT_FALSE(LocalCloud::Write({"second", "", {}}, second));
+    LocalCloud::Remove("first");
+  }
+  EXPECT_EQ(TextOf(index), before);
+  EXPECT_EQ(LocalCloud::Read("first"), first);
+  ASSERT_TRUE(LocalCloud::Write({"second", "", {}}, second));
+  EXPECT_EQ(LocalCloud::List().size(), 2);
+  EXPECT_EQ(LocalCloud::Read("first"), first);
 }
 
 // A description comes from a file of the player's folder, which another hand may have written.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/paint/Sprite.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/TestGame.h"
