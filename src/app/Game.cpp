@@ -6,6 +6,7 @@
 
 #include "app/Installation.h"
 #include "club/RegisterClub.h"
+#include "club/career/GameCoreState.h"
 #include "core/RegisterCore.h"
 #include "core/audio/Audio.h"
 #include "core/frame/UpdatableManager.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/UserFolders.h"
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
@@ -43,6 +45,7 @@ using namespace VellPackage;
 
 constexpr const char* kStartScene = "start";
 constexpr const char* kInUseScene = "inUse";
+constexpr const char* kTooDeepScene = "folderTooDeep";
 
 void RegisterTypes() {
   RegisterEngine();
@@ -174,13 +177,14 @@ void StartGame(const std::string& scene) {
 }
 
 void EndGame() {
+  VellPackage::Tycoon::Adoptor::SoftBall::GameCoreState::SaveFailedAtQuit();
   EndWithoutSaving();
   Preferences::Flush();
 }
 
 void ShowFolderInUse() {
   LoadBeforeFirstScene();
-  Scenes::Load(kInUseScene);
+  Scenes::Load(UserFolders::IsTooDeep() ? kTooDeepScene : kInUseScene);
 }
 
 void EndWithoutSaving() { Frame::ShutDown(); }

@@ -21,8 +21,8 @@ void StartGame(const std::string& scene = "");
 // Runs the quit and disable hooks and writes the preferences.
 void EndGame();
 
-// In place of StartGame when another copy of the game uses the player's folder: a note in the player's language and a
-// way out. No career is loaded and nothing is written.
+// In place of StartGame when another copy of the game uses the player's folder, or the folder cannot be used: a note in
+// the player's language and a way out. No career is loaded and nothing is written.
 void ShowFolderInUse();
 // Ends what ShowFolderInUse began, without writing the preferences.
 void EndWithoutSaving();

@@ -1,6 +1,7 @@
 #include "club/career/GameCoreState.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "club/career/UserData.h"
@@ -16,6 +17,8 @@
 #include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/timing/Time.h"
+#include "engine/text/Markup.h"
 #include "ui/toast/ToasterMessage.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -24,6 +27,8 @@ namespace {
 
 constexpr const char* kCareerName = "userData";
 constexpr const char* kSlotIndexName = "slotData";
+// Of "2024-03-09 14:05:00".
+constexpr size_t kDateLength = 10;
 
 // Saves go by name through the file cache, so a body that no file supplied needs an envelope there too.
 void Cache(const std::string& name, const Ref<Object>& body) {
@@ -39,7 +44,7 @@ std::string NoticeOf(const FileManager::ReadReport& report) {
   if (report.problem == Problem::None) return "";
   const char* what = report.problem == Problem::Newer ? "loadNewer" : "loadDamaged";
   const char* instead = report.source == Source::Backup ? "loadBackup" : "loadNewCareer";
-  return Format(Localization::Get(what), report.keptAs) + "\n" + Localization::Get(instead);
+  return Format(Localization::Get(what), EscapeMarkup(report.keptAs)) + "\n" + Localization::Get(instead);
 }
 
 // The store's transactions of the career on the disk, as it was read or last written.
@@ -120,15 +125,25 @@ void GameCoreState::InstallUserData(const Ref<UserData>& career) {
 }
 
 // Put in words when it is shown, in the language of that moment.
-std::string GameCoreState::TakeLoadNotice() { return NoticeOf(std::exchange(loadReport, {})); }
+std::string GameCoreState::TakeLoadNotice() {
+  std::string notice = NoticeOf(std::exchange(loadReport, {}));
+  const std::optional<DateTime> lastDay = std::exchange(clockBehindDay, std::nullopt);
+  if (!lastDay) return notice;
+  const std::string clock = Format(Localization::Get("clockBehind"), lastDay->ToString().substr(0, kDateLength));
+  return notice.empty() ? clock : notice + "\n" + clock;
+}
 
 std::string GameCoreState::SaveName() const {
   return currentSlot > 0 ? kCareerName + std::to_string(currentSlot) : kCareerName;
 }
 
+// A clock put back before the last day played brings no new day until it passes that day again, since every turn of it
+// back and forth would count one; the player is told why.
 void GameCoreState::CheckRealNewDay() {
   const DateTime now = WallClock::Now();
-  if (now.Date() <= DateTime::FromOleDate(UserData::Instance->lastPlayDay).Date()) return;
+  const DateTime lastDay = DateTime::FromOleDate(UserData::Instance->lastPlayDay).Date();
+  clockBehindDay = now.Date() < lastDay ? std::optional(lastDay) : std::nullopt;
+  if (now.Date() <= lastDay) return;
   UserData::Instance->lastPlayDay = now.ToOleDate();
   OnRealNewDay.Raise();
 }
@@ -178,6 +193,7 @@ void GameCoreState::SaveSaveSlotData() {
 }
 
 void GameCoreState::NoteWrite(bool isWritten) {
+  isRetryDue = isWritten ? isRetryDue && (isModified || isSlotDataModified) : true;
   if (isWritten) {
     isSaveFailing = isModified || isSlotDataModified;
   } else if (!isSaveFailing && ToasterMessage::Instance) {
@@ -190,6 +206,17 @@ void GameCoreState::SaveDataWithModifiedFlag() {
   if (!(isModified || isSlotDataModified) || !Instance || TutorialManager::Instance()->IsInTutorial()) return;
   if (isModified) Instance->SaveUserData();
   Instance->SaveSaveSlotData();
+}
+
+void GameCoreState::RetryFailedSave() {
+  constexpr float kRetrySeconds = 5;
+  if (!isRetryDue || Time::RealNow() < nextRetryTime) return;
+  nextRetryTime = Time::RealNow() + kRetrySeconds;
+  SaveDataWithModifiedFlag();
+}
+
+void GameCoreState::SaveFailedAtQuit() {
+  if (isRetryDue) SaveDataWithModifiedFlag();
 }
 
 void GameCoreState::OnTutorialEnd(const std::string&) { isModified = true; }

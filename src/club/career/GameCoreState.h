@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "core/events/VellAction.h"
 #include "core/model/ModelStable.h"
 #include "core/save/FileManager.h"
+#include "engine/base/clock/DateTime.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -38,7 +41,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
   // "userData", followed by the slot's number from slot 1 on.
   std::string SaveName() const;
   // What the player should hear about the last load: a career that was set aside or kept, and which one is played
-  // instead; empty when the saved career loaded as it was. Taking it empties it.
+  // instead, or a clock behind the day that the career was last played; empty when there is nothing to tell. Taking it
+  // empties it.
   std::string TakeLoadNotice();
 
   void SaveUserData();
@@ -49,6 +53,10 @@ class GameCoreState : public ModelStable<GameCoreState> {
   void LightSaveUserData();
   // Saves a modified career, unless a tutorial is running.
   static void SaveDataWithModifiedFlag();
+  // Writes again what a save could not write, as soon as the disk takes it (tried every few seconds) and at quit, so
+  // that a reward that was shown is not lost with the hours before the next save.
+  static void RetryFailedSave();
+  static void SaveFailedAtQuit();
   static void UncheckDataModified() { isModified = false; }
   static void CheckRealNewDay();
 
@@ -72,7 +80,12 @@ class GameCoreState : public ModelStable<GameCoreState> {
   Ref<UserData> newCareerTemplate;
   int currentSlot = -1;
   bool isSaveFailing = false;
+  // A write failed, and what it held is still unwritten.
+  static inline bool isRetryDue = false;
+  static inline float nextRetryTime = 0;
   FileManager::ReadReport loadReport;
+  // The day that the career was last played, while the clock shows an earlier one.
+  static inline std::optional<DateTime> clockBehindDay;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

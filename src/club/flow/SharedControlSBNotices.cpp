@@ -11,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/services/Device.h"
+#include "engine/text/Markup.h"
 #include "ui/modal/MenuModal.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -79,7 +80,8 @@ void SharedControlSB::OnFinalGameOccur() { AnnounceGame("final", Localization::G
 void SharedControlSB::ModalWelcome() {
   const int days = PrefSoftBall::Instance->warnRetirementOfDay;
   const int retiring = CountRetiringWithin(days);
-  const std::string greeting = Format(Localization::Get("welcome_desc"), UserData::Instance->GetTeamShortName());
+  const std::string greeting =
+      Format(Localization::Get("welcome_desc"), EscapeMarkup(UserData::Instance->GetTeamShortName()));
   const std::string time =
       Format("{0} : {1}", Localization::Get("playTime"), TimeTick::GetTimeString(TimeTick::Tick()));
   Greet("welcome", greeting + "\n" + time, retiring, Format(Localization::Get("warnRetireOfDay"), days, retiring));

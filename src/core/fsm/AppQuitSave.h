@@ -5,7 +5,8 @@
 
 namespace VellPackage {
 
-// Keeps its node across scene loads. Quitting saves nothing: the career has its own save points.
+// Keeps its node across scene loads. Quitting saves nothing here: the career has its own save points, and writes at
+// quit only what one of them failed to write.
 class AppQuitSave : public Component {
  public:
   // Set when a career is loaded.

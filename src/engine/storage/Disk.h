@@ -7,6 +7,38 @@
 
 namespace engine {
 
+// An open plain file, and the one way in which the game opens a file of the player's folders. Nothing else is opened:
+// a FIFO, a device or a folder in its place is refused, and so is a link unless `flags` lack O_NOFOLLOW. What stands
+// under the name is looked at before it is opened, it is opened without waiting, and the open file is looked at again,
+// so that no open ever hangs on what another hand put there.
+class PlainFile {
+ public:
+  // Opened with open(2)'s `flags` (O_CREAT may make it, with `mode`); IsOpen() tells whether it was.
+  PlainFile(const std::filesystem::path& file, int flags, unsigned mode = 0600);
+  ~PlainFile();
+  PlainFile(const PlainFile&) = delete;
+  PlainFile& operator=(const PlainFile&) = delete;
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+  // Why it is not open: errno of the failed call, or EINVAL for something other than a plain file.
+  int Error() const { return error_; }
+  // Hands the descriptor over; the caller closes it.
+  int Release();
+
+  std::optional<std::uintmax_t> Size() const;
+  // The whole file from where it stands, when it holds no more than `largest` bytes.
+  std::optional<Bytes> ReadAll(std::uintmax_t largest) const;
+  // False when a byte is left unwritten.
+  bool WriteAll(ByteView bytes) const;
+
+ private:
+  int Open(const std::filesystem::path& file, int flags, unsigned mode);
+
+  int descriptor_ = -1;
+  int error_ = 0;
+};
+
 // The file operations that saving is made of. None throws, and the empty path always fails.
 class Disk {
  public:

@@ -22,9 +22,13 @@ class UserFolders {
   static std::filesystem::path ConfigFile(const std::filesystem::path& name);
 
   // Makes the data folder this process's own until it ends, however it ends, so that two copies of the game never
-  // write the same saves. False, with the reason, while another process holds it or whenever the claim cannot be made;
-  // the game then leaves the folder alone. A later claim, after SetHome, gives up the earlier folder.
+  // write the same saves. False, with the reason, while another process holds it, while it IsTooDeep, or whenever the
+  // claim cannot be made; the game then leaves the folder alone. A later claim, after SetHome, gives up the earlier
+  // folder.
   static bool Claim(std::string* reason = nullptr);
+  // True when the path of a folder leaves no room for the names of the game's files, which the system would then
+  // refuse to reach: every save there would fail, or seem damaged.
+  static bool IsTooDeep();
 };
 
 }  // namespace engine

@@ -59,7 +59,8 @@ class MarkupParser {
     if (tag == "/size") return Pop(sizes_);
     if (tag == "/color") return Pop(colors_);
     if (tag == "br") AddText("\n");
-    return tag == "br" || tag == "b" || tag == "/b" || tag == "i" || tag == "/i";
+    if (tag == "lt") AddText("<");
+    return tag == "br" || tag == "lt" || tag == "b" || tag == "/b" || tag == "i" || tag == "/i";
   }
 
   template <class T>
@@ -108,6 +109,12 @@ class MarkupParser {
 }  // namespace
 
 std::vector<TextSpan> ParseMarkup(std::string_view markup) { return MarkupParser().Parse(markup); }
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) c == '<' ? escaped.append("<lt>") : escaped.append(1, c);
+  return escaped;
+}
 
 std::string StripMarkup(std::string_view markup) {
   std::string text;

@@ -26,9 +26,12 @@ struct TextSpan {
 };
 
 // Splits rich text into spans. The tags are <size=150%>, <size=24>, <size=+4>, <color=#RRGGBB[AA]>, <color=NAME> (a
-// colour of the theme), their closing forms, <sprite="ATLAS" name=NAME> and <br>; <b> and <i> are accepted and change
-// nothing. Whatever is not such a tag stays in the text, as names that players type may hold anything.
+// colour of the theme), their closing forms, <sprite="ATLAS" name=NAME>, <br> and <lt> (a "<"); <b> and <i> are
+// accepted and change nothing. Whatever is not such a tag stays in the text.
 std::vector<TextSpan> ParseMarkup(std::string_view markup);
+
+// `text` as it stands, for rich text: a path or what a player typed, whose tags must not be read as tags.
+std::string EscapeMarkup(std::string_view text);
 
 // The text without its tags and sprites.
 std::string StripMarkup(std::string_view markup);

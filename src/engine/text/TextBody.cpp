@@ -22,6 +22,8 @@ void TextBody::SetText(std::string_view text) {
   OnTextChanged();
 }
 
+std::string TextBody::Literal(std::string_view text) const { return IsRich() ? EscapeMarkup(text) : std::string(text); }
+
 std::string TextBody::PlainText() const { return IsRich() ? StripMarkup(text_) : text_; }
 
 const Font* TextBody::GetFont() const { return font_ ? font_ : &Font::Default(); }

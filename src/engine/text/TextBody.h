@@ -18,6 +18,10 @@ class TextBody {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
+  // Shows `text` as it stands, also on a rich label: for a path or what the player typed.
+  void SetLiteralText(std::string_view text) { SetText(Literal(text)); }
+  // `text` made ready to be shown as it stands among this label's own text.
+  std::string Literal(std::string_view text) const;
   // The text as a player reads it: without the tags of a rich label.
   std::string PlainText() const;
   virtual bool IsRich() const { return false; }

@@ -29,8 +29,8 @@ void BroadcastRecordSlot::Describe(TypeBuilder<BroadcastRecordSlot>& type) {
 void BroadcastRecordSlot::Init(int inningIndex, const std::string& teamName) {
   inning = inningIndex;
   const std::string half = Localization::Get(inningTopBottom == kTopSlot ? "sa_f_top" : "sa_f_bottom");
-  title->SetText(
-      Format(Localization::Get("sa_f_inning") + " {2} " + Localization::Get("sa_f_att"), inning + 1, half, teamName));
+  title->SetText(Format(Localization::Get("sa_f_inning") + " {2} " + Localization::Get("sa_f_att"), inning + 1, half,
+                        title->Literal(teamName)));
   contents->SetText("");
 }
 

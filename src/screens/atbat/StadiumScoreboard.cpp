@@ -24,7 +24,7 @@ void ShowRuns(const std::vector<Handle<Label3D>>& cells, const std::vector<int>&
 
 void ShowClub(const TeamVal& club, Handle<SpriteRenderer> mark, Handle<Label3D> name) {
   mark->sprite = Team::dict.at(club.id)->teamLogo;
-  name->SetText(ClubShortName(club.id));
+  name->SetLiteralText(ClubShortName(club.id));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ void ShowClubLogo(Handle<Image> image, const std::string& id) {
 
 void ShowClub(const std::string& id, Handle<Image> logo, Handle<Label> shortName, Handle<Label> fullName) {
   ShowClubLogo(logo, id);
-  WriteIfPresent(shortName, ClubShortName(id));
-  WriteIfPresent(fullName, ClubFullName(id));
+  if (shortName) shortName->SetLiteralText(ClubShortName(id));
+  if (fullName) fullName->SetLiteralText(ClubFullName(id));
 }
 
 void WriteIfPresent(Handle<Label> label, const std::string& text) {

@@ -86,7 +86,7 @@ void SelectFlagSlot::Init() {
   lockMark->SetActive(!isOpen);
   if (!isOpen) return;
   teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
-  teamShortText->SetText(SaveSlotData::Instance->GetTeamShortName(slotNum));
+  teamShortText->SetLiteralText(SaveSlotData::Instance->GetTeamShortName(slotNum));
   dayText->SetText(FormatDays("{0}<size=70%>{1}</size>", slotNum));
 }
 
@@ -110,7 +110,7 @@ void MenuSelectSaveContinue::Refresh() {
   stateTab.Select(isOpen ? 0 : 1);
   if (isOpen) {
     teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
-    nameAndDayText->SetText(SaveSlotData::Instance->GetTeamFullName(slotNum) +
+    nameAndDayText->SetText(nameAndDayText->Literal(SaveSlotData::Instance->GetTeamFullName(slotNum)) +
                             FormatDays(" / {0}<size=80%>{1}</size>", slotNum));
   } else {
     const Team::UnlockCond& needed = team.unlockCond;

@@ -13,6 +13,7 @@
 #include "engine/scene/timing/Time.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
+#include "engine/text/Markup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/layout/Layout.h"
@@ -91,7 +92,7 @@ void ToasterMessage::TellFileLosses() {
     const char* const key = loss.kind == TooLarge     ? "fileRefused"
                             : loss.kind == Unreadable ? "fileUnreadable"
                                                       : "fileLinesLost";
-    Instance->PopMessage(Format(Localization::Get(key), loss.file.string(), loss.lines), nullptr, "warn");
+    Instance->PopMessage(Format(Localization::Get(key), EscapeMarkup(loss.file.string()), loss.lines), nullptr, "warn");
   }
 }
 

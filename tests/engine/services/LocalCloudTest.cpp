@@ -5,8 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/scene/templates/Scenes.h"
+#include "engine/services/local/SavedGameDialog.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "tests/support/TestGame.h"
 
 namespace engine {
 namespace {
@@ -59,6 +63,23 @@ TEST(LocalCloudTest, AnIndexThatCannotBeReadIsNeverWrittenOverAndItsSavesComeBac
   ASSERT_TRUE(LocalCloud::Write({"second", "", {}}, second));
   EXPECT_EQ(LocalCloud::List().size(), 2);
   EXPECT_EQ(LocalCloud::Read("first"), first);
+}
+
+// A description comes from a file of the player's folder, which another hand may have written.
+TEST(LocalCloudTest, APickerKeepsItsButtonsOnTheDialogWhateverTheDescriptionHolds) {
+  test::BootGame();
+  std::string description;
+  while (description.size() < 1000) description += "a long description ";
+  ASSERT_TRUE(LocalCloud::Write({"long", description, {}}, Bytes{1}));
+  SavedGameDialog::Open({.title = "Pick", .canCreate = true, .canDelete = true}, [](std::optional<SavedGame>) {});
+  test::RunSeconds(1);
+  const Rect sheet = Canvas::ScreenRect(*Scenes::FindNode("sheet"));
+  for (const char* button : {"createSave", "closeService", "deleteSave"}) {
+    const Rect place = Canvas::ScreenRect(*Scenes::FindNode(button));
+    EXPECT_TRUE(sheet.Contains(place.min) && sheet.Contains(place.max)) << button;
+  }
+  const Rect screen = Canvas::ScreenRect(*Scenes::FindNode("cover"));
+  EXPECT_TRUE(screen.Contains(sheet.min) && screen.Contains(sheet.max));
 }
 
 }  // namespace

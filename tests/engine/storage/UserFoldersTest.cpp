@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+
+#include "engine/services/Analytics.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/KeyValueFile.h"
 
 namespace engine {
 namespace {
@@ -40,6 +45,58 @@ TEST(UserFoldersTest, OneProcessAtATimeClaimsTheDataFolder) {
   UserFolders::SetHome(first);
 }
 
+// Whether a copy of the game started now would claim the folder.
+bool SecondCopyClaims() {
+  const pid_t child = fork();
+  if (child == 0) _exit(UserFolders::Claim() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(UserFoldersTest, AClaimHoldsWhenItsNameIsRemovedAndMadeAgain) {
+  const std::filesystem::path lock = UserFolders::DataFile("in-use.lock");
+  ASSERT_TRUE(UserFolders::Claim());
+  EXPECT_FALSE(SecondCopyClaims());
+  std::filesystem::remove(lock);
+  EXPECT_FALSE(SecondCopyClaims());
+  EXPECT_TRUE(std::filesystem::exists(lock));
+  EXPECT_FALSE(SecondCopyClaims());
+}
+
+// Opening a FIFO for writing, or for reading on some systems, waits for the other end: none may be opened.
+TEST(UserFoldersTest, NothingButAPlainFileIsOpened) {
+  const std::filesystem::path folder = UserFolders::Data(), fifo = folder / "analytics.log";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const char* name : {"store.txt", "in-use.lock"}) {
+    std::filesystem::create_symlink(fifo, folder / name);
+  }
+  std::filesystem::create_directory(folder / "userData.bytes");
+
+  Analytics::Get().LogEvent("Item", "Top", "hat");
+  EXPECT_FALSE(Disk::Current().Append(fifo, Bytes{1}));
+  EXPECT_EQ(Disk::Current().Read(fifo), std::nullopt);
+  EXPECT_EQ(Disk::Current().Read(folder / "store.txt"), std::nullopt);
+  EXPECT_EQ(Disk::Current().Read(folder / "userData.bytes"), std::nullopt);
+  EXPECT_TRUE(ReadKeyValueFile(folder / "store.txt").empty());
+  EXPECT_TRUE(ReadKeyValueFile(fifo).empty());
+  EXPECT_FALSE(PlainFile(fifo, O_RDWR).IsOpen());
+  EXPECT_EQ(PlainFile(fifo, O_RDONLY).Error(), EINVAL);
+
+  std::string reason;
+  EXPECT_FALSE(UserFolders::Claim(&reason));
+  EXPECT_NE(reason.find("cannot be opened"), std::string::npos) << reason;
+  std::filesystem::remove(folder / "in-use.lock");
+  ASSERT_EQ(mkfifo((folder / "in-use.lock").c_str(), 0600), 0);
+  EXPECT_FALSE(UserFolders::Claim(&reason));
+  EXPECT_NE(reason.find("not a plain file"), std::string::npos) << reason;
+
+  // What the game writes takes the place of what stood there.
+  EXPECT_TRUE(Disk::Current().Write(folder / "store.txt", Bytes{2}));
+  EXPECT_EQ(Disk::Current().Read(folder / "store.txt"), Bytes{2});
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
 TEST(UserFoldersTest, FoldersAndFilesAreThePlayersAloneAndNoLinkIsWrittenThrough) {
   const std::filesystem::path home = UserFolders::Data() / "fresh";
   UserFolders::SetHome(home / "deeper");
@@ -64,6 +121,23 @@ TEST(UserFoldersTest, FoldersAndFilesAreThePlayersAloneAndNoLinkIsWrittenThrough
   std::filesystem::create_symlink(target, folder / "log");
   EXPECT_FALSE(Disk::Current().Append(folder / "log", Bytes{3}));
   EXPECT_EQ(Disk::Current().Read(target), Bytes{1});
+}
+
+// Near the system's limit on paths, the folder could hold a save's name but not that of its copy or backup.
+TEST(UserFoldersTest, AFolderTooDeepForTheGamesFilesIsRefused) {
+  const std::filesystem::path home = UserFolders::Data();
+  std::filesystem::path deep = home;
+  const size_t length = PATH_MAX - 30;
+  while (deep.native().size() + 1 < length)
+    deep /= std::string(std::min<size_t>(200, length - deep.native().size() - 1), 'd');
+  UserFolders::SetHome(deep);
+  std::string reason;
+  EXPECT_TRUE(UserFolders::IsTooDeep());
+  EXPECT_FALSE(UserFolders::Claim(&reason));
+  EXPECT_NE(reason.find("too long"), std::string::npos) << reason;
+  UserFolders::SetHome(home);
+  EXPECT_FALSE(UserFolders::IsTooDeep());
+  EXPECT_TRUE(UserFolders::Claim());
 }
 
 TEST(UserFoldersTest, AClaimThatCannotBeMadeIsRefusedWithItsReason) {

@@ -10,6 +10,7 @@
 #include "club/tables/PrefSoftBall.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/timing/Frame.h"
 #include "people/items/HouseBeautyInfo.h"
 #include "town/PrefTycoon.h"
 #include "town/clock/TimeTickControl.h"
@@ -99,6 +100,7 @@ int DrawRetirementTick() {
 // This runs before Init, so the first load's new real day is heard.
 void GameCoreState::OnEnabled() {
   if (std::exchange(timeEventIsInited, true)) return;
+  Frame::On(Frame::Phase::Begin).AddListener(&GameCoreState::RetryFailedSave);
   TimeTickControl::OnDayStart.AddListener(this, &GameCoreState::OnNewDayStart);
   TimeTickControl::OnDayNoon.AddListener(this, &GameCoreState::OnDayNoon);
   TimeTickControl::OnTickChange.AddListener(this, &GameCoreState::OnTimeTickChange);

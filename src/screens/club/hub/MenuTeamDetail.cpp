@@ -66,8 +66,8 @@ void MenuTeamDetail::OnBackEvent() {
 
 void MenuTeamDetail::UpdateNames() {
   teamLogo->SetSprite(OwnClub().Const()->teamLogo);
-  for (const Handle<Label>& label : teamFullName) label->SetText(UserData::Instance->GetTeamFullName());
-  for (const Handle<Label>& label : teamShorName) label->SetText(UserData::Instance->GetTeamShortName());
+  for (const Handle<Label>& label : teamFullName) label->SetLiteralText(UserData::Instance->GetTeamFullName());
+  for (const Handle<Label>& label : teamShorName) label->SetLiteralText(UserData::Instance->GetTeamShortName());
 }
 
 void MenuTeamDetail::UpdateHeadings() {

@@ -71,8 +71,8 @@ void MenuTeamInfoSetup::OnButtonNext() {
 }
 
 void MenuTeamInfoSetup::UpdateNames() {
-  tFullName->SetText(UserData::Instance->GetTeamFullName());
-  tShortName->SetText(UserData::Instance->GetTeamShortName());
+  tFullName->SetLiteralText(UserData::Instance->GetTeamFullName());
+  tShortName->SetLiteralText(UserData::Instance->GetTeamShortName());
 }
 
 void MenuTeamInfoSetup::UpdateLogos() {
