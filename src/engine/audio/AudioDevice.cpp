@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <future>
 #include <map>
 
@@ -47,6 +49,8 @@ SampleMixer::Samples SamplesOf(const AudioClip& clip) {
 }
 
 void Fill(void*, Uint8* stream, int bytes) {
+  // Between the device's opening and the mixer's making, or should the device outlive it, the device hears silence.
+  if (!mixer) return static_cast<void>(std::memset(stream, 0, static_cast<size_t>(bytes)));
   mixer->Mix(std::span(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)));
 }
 
@@ -89,6 +93,9 @@ bool AudioDevice::Open() {
     return false;
   }
   mixer = std::make_unique<SampleMixer>(static_cast<double>(kSampleRate) / obtained.freq);
+  // A process that ends by exit(), as on losing the display, stops the device before the mixer is destroyed.
+  static const bool closesAtExit = std::atexit(Close) == 0;
+  static_cast<void>(closesAtExit);
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
