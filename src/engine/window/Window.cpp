@@ -44,7 +44,6 @@ glm::ivec2 FirstSize() {
   return kFirstSize * std::max(1, FloorToInt(std::min(room.x, room.y)));
 }
 
-// An input method would swallow keys if text input stayed on.
 // The keys that move the caret or delete, as in a one-line field of the desktop, where up and down go to the ends.
 std::optional<Keystroke::Kind> EditKeyOf(SDL_Keycode code) {
   using enum Keystroke::Kind;
@@ -60,6 +59,7 @@ std::optional<Keystroke::Kind> EditKeyOf(SDL_Keycode code) {
   }
 }
 
+// An input method would swallow keys if text input stayed on.
 void FollowTextEntry() {
   if (TextEntry::IsOpen() == static_cast<bool>(SDL_IsTextInputActive())) return;
   TextEntry::IsOpen() ? SDL_StartTextInput() : SDL_StopTextInput();
