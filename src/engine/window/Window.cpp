@@ -44,11 +44,12 @@ glm::ivec2 FirstSize() {
   return kFirstSize * std::max(1, FloorToInt(std::min(room.x, room.y)));
 }
 
-// An input method would swallow keys if text input stayed on.
-// The keys that move the caret or delete, as in a one-line field of the desktop, where up and down go to the ends.
-std::optional<Keystroke::Kind> EditKeyOf(SDL_Keycode code) {
+// The keys that move the caret or delete, as in a one-line field of the desktop, where up and down go to the ends. The
+// keypad's keys do so too while Num Lock is off.
+std::optional<Keystroke::Kind> EditKeyOf(const SDL_Keysym& key) {
   using enum Keystroke::Kind;
-  switch (code) {
+  const bool isKeypadEditing = !(key.mod & KMOD_NUM);
+  switch (key.sym) {
     case SDLK_DELETE: return Delete;
     case SDLK_LEFT: return Left;
     case SDLK_RIGHT: return Right;
@@ -56,10 +57,18 @@ std::optional<Keystroke::Kind> EditKeyOf(SDL_Keycode code) {
     case SDLK_UP: return Home;
     case SDLK_END:
     case SDLK_DOWN: return End;
+    case SDLK_KP_PERIOD: return isKeypadEditing ? std::optional(Delete) : std::nullopt;
+    case SDLK_KP_4: return isKeypadEditing ? std::optional(Left) : std::nullopt;
+    case SDLK_KP_6: return isKeypadEditing ? std::optional(Right) : std::nullopt;
+    case SDLK_KP_7:
+    case SDLK_KP_8: return isKeypadEditing ? std::optional(Home) : std::nullopt;
+    case SDLK_KP_1:
+    case SDLK_KP_2: return isKeypadEditing ? std::optional(End) : std::nullopt;
     default: return std::nullopt;
   }
 }
 
+// An input method would swallow keys if text input stayed on.
 void FollowTextEntry() {
   if (TextEntry::IsOpen() == static_cast<bool>(SDL_IsTextInputActive())) return;
   TextEntry::IsOpen() ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -135,7 +144,7 @@ void Window::OnButton(const SDL_MouseButtonEvent& button) {
 void Window::OnKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   if (code == SDLK_BACKSPACE) Input::FeedBackspace();
-  if (const std::optional<Keystroke::Kind> edit = EditKeyOf(code)) Input::FeedEditKey(*edit);
+  if (const std::optional<Keystroke::Kind> edit = EditKeyOf(key.keysym)) Input::FeedEditKey(*edit);
   if (key.repeat) return;
   if (code == SDLK_ESCAPE) Input::FeedBack();
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) key.keysym.mod& KMOD_ALT ? ToggleFullScreen() : Input::FeedEnter();

@@ -79,10 +79,14 @@ void ToasterMessage::WaitTime() {
 }
 
 void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, const std::string& soundName) {
+  SetObject(MakeToast(msgText, img, soundName));
+}
+
+Handle<Node> ToasterMessage::MakeToast(const std::string& msgText, const Sprite* img, const std::string& soundName) {
   const Handle<Node> toast = Instantiate(msgPrefab);
   toast->SetWorldPosition(storeAnchor->WorldPosition());
   toast->GetComponent<ToasterMessageWithImageText>()->Init(img, msgText, soundName);
-  SetObject(toast);
+  return toast;
 }
 
 void ToasterMessage::TellFileLosses() {
@@ -92,7 +96,11 @@ void ToasterMessage::TellFileLosses() {
     const char* const key = loss.kind == TooLarge     ? "fileRefused"
                             : loss.kind == Unreadable ? "fileUnreadable"
                                                       : "fileLinesLost";
-    Instance->PopMessage(Format(Localization::Get(key), EscapeMarkup(loss.file.string()), loss.lines), nullptr, "warn");
+    // What became of the player's own files is no screen's: it is told whatever opens meanwhile.
+    const Handle<Node> toast = Instance->MakeToast(
+        Format(Localization::Get(key), EscapeMarkup(loss.file.string()), loss.lines), nullptr, "warn");
+    toast->GetComponent<ToasterMessageWithImageText>()->GoWithNoScreen();
+    Instance->SetObject(toast);
   }
 }
 
@@ -162,11 +170,13 @@ void ToasterMessageWithImageText::Init(const Sprite* spr, const std::string& msg
   _popSound = soundName;
   madeAt_ = Time::RealNow();
   hasScreen_ = false;
+  isOfNoScreen_ = false;
 }
 
 bool ToasterMessageWithImageText::BelongsTo(const std::vector<Handle<Menu>>& openScreens) {
   // About the time that a menu takes to open.
   constexpr float kSettleSeconds = 0.2f;
+  if (isOfNoScreen_) return true;
   const Handle<Menu> top = openScreens.empty() ? nullptr : openScreens.back();
   if (!hasScreen_) {
     if (Time::RealNow() >= madeAt_ + kSettleSeconds) TakeScreen(openScreens);

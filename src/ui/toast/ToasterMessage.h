@@ -18,7 +18,7 @@ class Menu;
 // Shows short messages one after another, each for two seconds of real time. There is one in a scene.
 // A toast belongs to the menu that is on top once the step that made it has settled, and goes with it: when that menu
 // closes or another opens over it, the toast is dropped, shown or waiting. A dialog that closes leaves its toasts to
-// the menu under it.
+// the menu under it. What reading the player's files lost is told over every menu.
 class ToasterMessage : public Component {
  public:
   static void Describe(TypeBuilder<ToasterMessage>& type);
@@ -44,6 +44,7 @@ class ToasterMessage : public Component {
 
  private:
   void LateUpdate() override;
+  Handle<Node> MakeToast(const std::string& msgText, const Sprite* img, const std::string& soundName);
   // The open menus, dialogs and tips included, in the order in which they cover each other.
   static std::vector<Handle<Menu>> OpenScreens();
   void DropToastsOfOtherScreens();
@@ -68,6 +69,8 @@ class ToasterMessageWithImageText : public Component {
   // top a moment after it was made, so that one made by a step that also opens or closes a menu stays with what that
   // step shows.
   bool BelongsTo(const std::vector<Handle<Menu>>& openScreens);
+  // Shows the toast in its turn whatever menus open or close meanwhile.
+  void GoWithNoScreen() { isOfNoScreen_ = true; }
 
   Handle<Image> img;
   Handle<Label> msgTextMesh;
@@ -80,6 +83,7 @@ class ToasterMessageWithImageText : public Component {
   bool hasScreen_ = false;
   bool onScreen_ = false;
   bool isDialog_ = false;
+  bool isOfNoScreen_ = false;
   Handle<Menu> screen_;
   std::vector<Handle<Menu>> underScreen_;  // Open under it as it was taken.
 };

@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/paint/Sprite.h"
 #include "engine/scene/timing/Time.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/TestGame.h"
@@ -127,6 +132,20 @@ TEST_F(ScreenToastTest, AToastStaysWithWhatTheStepThatMadeItShowsAndADialogLeave
   Manager().OpenMenu("C");
   RunFrames();
   EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(ScreenToastTest, WhatAFileOfThePlayersLostIsToldOverEveryScreen) {
+  Pop("refused");
+  const std::filesystem::path file = engine::UserFolders::ConfigFile("damaged.txt");
+  std::ofstream(file) << "key=cut short";
+  engine::ReadKeyValueFile(file);
+  RunSeconds(0.5f);
+  Manager().OpenMenu("A");
+  RunFrames();
+  EXPECT_THAT(Shown(), testing::HasSubstr("damaged.txt"));
+  Manager().OpenMenu("D");
+  RunFrames();
+  EXPECT_THAT(Shown(), testing::HasSubstr("damaged.txt"));
 }
 
 }  // namespace
