@@ -1,7 +1,4 @@
-#include <climits>
-
 #include "club/career/SaveSlotData.h"
-#include "club/houses/HouseGiftShopInfo.h"
 #include "club/tables/Const.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
@@ -10,7 +7,9 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
+#include "club/career/CareerCheck.h"
 #include "tests/club/CareerFixture.h"
+#include "tests/drive/Spoils.h"
 #include "tests/support/TestNodes.h"
 #include "town/PrefTycoon.h"
 #include "ui/toast/ToasterMessage.h"
@@ -30,17 +29,6 @@ class SavingTest : public CareerFixture {
     return UserFolders::DataFile(State().SaveName() + suffix + ".bytes");
   }
   static Bytes Contents(const std::string& suffix = "") { return Disk::Current().Read(File(suffix)).value_or(Bytes()); }
-  // Writes a changed copy of the career over its save, as a damaged disk or a hostile hand might.
-  static Bytes Spoil(const std::function<void(UserData&)>& spoil) {
-    const Ref<UserData> copy = Clone(UserData::Instance);
-    spoil(*copy);
-    EXPECT_TRUE(FileManager::WriteFileDataToPath(File().string(), MakeRef<FileData>(copy)));
-    return Contents();
-  }
-  static Ref<HouseVal> Living(const UserData& career) {
-    const auto living = std::ranges::find(career.field->houseDatas, "hLiving", &HouseVal::houseID);
-    return living == career.field->houseDatas.end() ? nullptr : *living;
-  }
   // Counts the toasts of a toaster put on the screen.
   static std::function<int()> CountToasts() {
     const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
@@ -106,33 +94,32 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   EXPECT_EQ(toasts(), 2);
 }
 
+TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsReason) {
+  for (const Spoils::GraphSpoil& spoil : Spoils::GraphSpoils()) {
+    if (spoil.reason.empty() && spoil.outcome != SaveVerdict::Accepted) continue;
+    const CareerVerdict judged = Judge(*Spoils::SpoiledCareer(spoil), "");
+    EXPECT_EQ(judged.verdict, spoil.outcome) << spoil.name;
+    EXPECT_THAT(judged.reason, testing::StartsWith(std::string(spoil.reason))) << spoil.name;
+  }
+  EXPECT_EQ(Judge(Saved(), "UserData.fromLater").reason, "its member UserData.fromLater is unknown here");
+}
+
 TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPlays) {
   State().SaveUserData();
   State().LoadUserData();
   const int64_t coins = Saved().coin.Value();
-  const struct {
-    const char* name;
-    std::function<void(UserData&)> spoil;
-  } cases[] = {
-      {"a club index out of range", [](UserData& c) { c.teamNum = static_cast<int>(c.teamDatas.size()); }},
-      {"an unknown house", [](UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }},
-      {"a player missing from the roster", [](UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
-      {"a room holding a shop's books", [](UserData& c) { Living(c)->contentsData = MakeRef<HouseGiftShopInfo>(); }},
-      {"a room holding nothing", [](UserData& c) { Living(c)->contentsData = nullptr; }},
-      {"the clock at its end", [](UserData& c) { c.timeTick.SetValue(INT_MAX); }},
-      {"the clock before its start", [](UserData& c) { c.timeTick.SetValue(INT_MIN); }},
-      {"an unknown club in the league", [](UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
-  };
   int setAside = 0;
-  for (const auto& [name, spoil] : cases) {
-    const Bytes spoiled = Spoil(spoil);
+  for (const Spoils::GraphSpoil& spoil : Spoils::GraphSpoils()) {
+    if (spoil.outcome != SaveVerdict::Refused) continue;
+    const Bytes spoiled = Spoils::SpoiledSave(spoil.name, 0);
+    ASSERT_TRUE(Disk::Current().Write(File(), spoiled));
     Saved().coin.SetValue(coins + 1);
     State().LoadUserData();
     const std::string keptAs = "_unreadable" + std::to_string(++setAside);
-    EXPECT_EQ(Saved().coin.Value(), coins) << name;
-    EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr(File(keptAs).string())) << name;
-    EXPECT_EQ(Contents(keptAs), spoiled) << name;
-    EXPECT_FALSE(Disk::Current().Exists(File())) << name;
+    EXPECT_EQ(Saved().coin.Value(), coins) << spoil.name;
+    EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr(File(keptAs).string())) << spoil.name;
+    EXPECT_EQ(Contents(keptAs), spoiled) << spoil.name;
+    EXPECT_FALSE(Disk::Current().Exists(File())) << spoil.name;
   }
   State().SaveUserData();
   State().LoadUserData();
@@ -142,7 +129,8 @@ TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPl
 TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
   State().SaveUserData();
   State().LoadUserData();
-  const Bytes newer = Spoil([](UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; });
+  const Bytes newer = Spoils::SpoiledSave("newer-version", 0);
+  ASSERT_TRUE(Disk::Current().Write(File(), newer));
   State().LoadUserData();
   EXPECT_EQ(Saved().coreDataVersion, PrefSoftBall::Instance->coreDataVersion);
   EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr("newer version"));
