@@ -73,6 +73,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
   int currentSlot = -1;
   bool isSaveFailing = false;
   FileManager::ReadReport loadReport;
+  // Where a damaged slot index was kept, when the index was made again from the careers; else empty.
+  std::string rebuiltIndexKeptAs;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
