@@ -119,27 +119,38 @@ void UIPackageSlot::OnButtonActSelect() {
 void UIPackageSlot::ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
                               Handle<UIPackageSlot> slot) {
   if (!isSuccess) return ToastRefusal("failed");
-  SharedControlSB::Instance->GetPackage(pack);
-  OpenModal("modalSimple", {.title = Localization::Get("package"),
-                            .message = Format("'{0}'\n{1}", Localization::Get(pack.id), Localization::Get("buyItem")),
-                            .yesCaption = Localization::Get("ok")});
-  Flag::Instance->SetFlag(packageID, 1);
+  Give(packageID, pack, true);
   MenuCreditShop::SaveCareer();
   if (slot) slot->UpdateUI();
 }
 
+void UIPackageSlot::Give(const std::string& packageID, const RewardPack& pack, bool isTold) {
+  SharedControlSB::Instance->GetPackage(pack);
+  Flag::Instance->SetFlag(packageID, 1);
+  if (!isTold) return;
+  OpenModal("modalSimple", {.title = Localization::Get("package"),
+                            .message = Format("'{0}'\n{1}", Localization::Get(pack.id), Localization::Get("buyItem")),
+                            .yesCaption = Localization::Get("ok")});
+}
+
 // A purchase that the store delivers with nobody waiting, as at a start after a purchase whose save failed, is granted
-// as the town's shop would grant it.
+// as the town's shop would grant it. A start may bring thousands at once: they are saved together, and of packages only
+// the first of them is told.
 PurchaseHandler::Callback GrantUnclaimed(const std::string& productId) {
   if (!PrefSoftBall::Instance->GetPackage(productId).id.empty()) {
     return [pack = PrefSoftBall::Instance->GetPackage(productId)](const std::string& id, bool success) {
-      UIPackageSlot::ActionBuy(success, id, pack, nullptr);
+      if (!success) return ToastRefusal("failed");
+      UIPackageSlot::Give(id, pack, MenuCreditShop::SaveCareerAfterFrame());
     };
   }
   const auto& packs = InAppState::Instance->products;
   const auto index = std::ranges::find(packs, productId, &InAppPack::id) - packs.begin();
   if (index >= std::ssize(PrefSoftBall::Instance->gemItem)) return nullptr;
-  return [index](const std::string&, bool success) { UIBuckBuySlot::ActionBuy(success, index, nullptr, false); };
+  return [index](const std::string&, bool success) {
+    if (!success) return ToastRefusal("failed");
+    Wallet::Instance->AddCredit({PrefSoftBall::Instance->gemItem.at(index).good});
+    MenuCreditShop::SaveCareerAfterFrame();
+  };
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -59,6 +59,8 @@ class UIPackageSlot : public Component {
   // Grants the package bought under the flag `packageID`; the slot may be gone.
   static void ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
                         Handle<UIPackageSlot> slot);
+  // The package's goods and its flag, told with a dialog when asked.
+  static void Give(const std::string& packageID, const RewardPack& pack, bool isTold);
 
   std::string packageID;  // Also the store's product and the flag that marks it bought.
   Handle<Label> nameText, contentsText, costText;

@@ -3,6 +3,7 @@
 #include "club/career/GameCoreState.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/DelayedCall.h"
 #include "town/SharedControl.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -34,6 +35,16 @@ void MenuCreditShop::OnButtonTab(int num) {
 void MenuCreditShop::SaveCareer() {
   GameCoreState::Instance->SaveUserData();
   GameCoreState::Instance->SaveSaveSlotData();
+}
+
+bool MenuCreditShop::SaveCareerAfterFrame() {
+  static bool isAsked = false;
+  if (std::exchange(isAsked, true)) return false;
+  DelayedCall::AfterReal(nullptr, 0, [] {
+    isAsked = false;
+    SaveCareer();
+  });
+  return true;
 }
 
 void MenuCreditShop::OnBuySuccess() { SharedControl::Instance->SetDataModifiedFlag(true); }

@@ -18,6 +18,8 @@ class MenuCreditShop : public MenuWithTween<MenuCreditShop> {
   // Asks the game flow for the shop.
   static void OpenOnTab(int num);
   static void SaveCareer();
+  // Saves once after this frame, however many purchases it brings; true for the first of them.
+  static bool SaveCareerAfterFrame();
 
   void Opening() override;
   void OnButtonTab(int num);
