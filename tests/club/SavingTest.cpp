@@ -12,6 +12,7 @@
 #include "tests/drive/Spoils.h"
 #include "tests/support/TestNodes.h"
 #include "town/PrefTycoon.h"
+#include "town/SharedControl.h"
 #include "ui/toast/ToasterMessage.h"
 
 namespace drive::Career {
@@ -139,6 +140,71 @@ TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
   State().SaveUserData();
   EXPECT_FALSE(GameCoreState::isModified);
   EXPECT_EQ(Contents(), newer);
+}
+
+TEST_F(SavingTest, ANewerBackupBehindADamagedCareerIsToldAndNeverWrittenOver) {
+  State().SaveUserData();
+  State().LoadUserData();
+  const Bytes newer = Spoils::SpoiledSave("newer-version", 0);
+  ASSERT_TRUE(Disk::Current().Write(File("_backup"), newer));
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(Disk::Current().Write(File(), Bytes{'j', 'u', 'n', 'k'}));
+    State().LoadUserData();
+    const std::string notice = State().TakeLoadNotice();
+    EXPECT_THAT(notice, testing::HasSubstr("cannot be played")) << start;
+    EXPECT_THAT(notice, testing::HasSubstr("newer version")) << start;
+    EXPECT_THAT(notice, testing::HasSubstr(File("_backup").string())) << start;
+    GameCoreState::isModified = true;
+    test::Play("run-ticks 30");
+    State().SaveUserData();
+    EXPECT_EQ(Contents("_backup"), newer) << start;
+    EXPECT_FALSE(Disk::Current().Exists(File())) << start;
+  }
+}
+
+TEST_F(SavingTest, TheSameDamagedBytesAreSetAsideOnceAndOnlyTheNewestCopiesStay) {
+  const auto load = [](const Bytes& bytes) {
+    EXPECT_TRUE(Disk::Current().Write(File(), bytes));
+    State().LoadUserData();
+    return State().TakeLoadNotice();
+  };
+  const Bytes junk{'j', 'u', 'n', 'k'};
+  load(junk);
+  EXPECT_THAT(load(junk), testing::HasSubstr(File("_unreadable1").string()));
+  EXPECT_FALSE(Disk::Current().Exists(File("_unreadable2")));
+  EXPECT_FALSE(Disk::Current().Exists(File()));
+
+  for (uint8_t tail = 0; tail < 10; ++tail) load({'j', 'u', 'n', 'k', tail});
+  std::vector<int> kept;
+  for (int number = 1; number <= 12; ++number) {
+    if (Disk::Current().Exists(File("_unreadable" + std::to_string(number)))) kept.push_back(number);
+  }
+  EXPECT_THAT(kept, ElementsAre(4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_EQ(Contents("_unreadable11"), (Bytes{'j', 'u', 'n', 'k', 9}));
+}
+
+TEST_F(SavingTest, ADamagedSlotIndexIsMadeAgainFromTheCareersInTheFolder) {
+  constexpr int kLockedSlot = 3;
+  ASSERT_GT(Team::list.at(kLockedSlot)->unlockCond.winCount, 0);
+  State().SaveUserData();
+  const DateTime now = WallClock::Now();
+  WallClock::Set(DateTime::FromCalendar(now.Year() + 1, now.Month(), now.Day()));
+  SelectSlot(kLockedSlot);
+  MyTeam().shortName = "ACE";
+  State().SaveUserData();
+  const Disk::Path index = UserFolders::DataFile("slotData.bytes");
+  ASSERT_TRUE(Disk::Current().Write(index, Bytes{'j', 'u', 'n', 'k'}));
+
+  State().Init();
+  EXPECT_EQ(SaveSlotData::Instance->lastSelected, kLockedSlot);
+  EXPECT_EQ(Saved().teamNum, kLockedSlot);
+  EXPECT_TRUE(SharedControl::IsAvailableSlot(kLockedSlot));
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamShortName(kLockedSlot), "ACE");
+  EXPECT_THAT(State().TakeLoadNotice(),
+              testing::HasSubstr(UserFolders::DataFile("slotData_unreadable1.bytes").string()));
+  test::Play("run-ticks 6");
+  EXPECT_FALSE(GameCoreState::isSlotDataModified);
+  EXPECT_NE(Disk::Current().Read(index), (Bytes{'j', 'u', 'n', 'k'}));
 }
 
 TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {

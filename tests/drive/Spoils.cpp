@@ -251,17 +251,19 @@ class MemberWalk {
       case TypeKind::Float: case TypeKind::Double: case TypeKind::String: case TypeKind::Enum:
         members.push_back({name, &type, value});
         return;
-      case TypeKind::Ref: return Referent(type, value);
+      case TypeKind::Ref: return Referent(type, value, name);
       case TypeKind::Struct: case TypeKind::Class: return Fields(type, value, name);
       case TypeKind::List: case TypeKind::Optional: case TypeKind::Map: return Items(type, value, name);
       default: return;
     }
   }
-  void Referent(const TypeInfo& type, void* value) {
+  // A record is named anew by its class; a shared list or map keeps the name of its member.
+  void Referent(const TypeInfo& type, void* value, const std::string& name) {
     void* referent = type.access.getShared(value).get();
     if (!referent || !seen_.insert(referent).second) return;
     const TypeInfo& element = type.element();
-    const TypeInfo& actual = element.kind == TypeKind::Class ? engine::TypeOf(*static_cast<Object*>(referent)) : element;
+    if (element.kind != TypeKind::Class) return Value(element, referent, name);
+    const TypeInfo& actual = engine::TypeOf(*static_cast<Object*>(referent));
     Fields(actual, referent, actual.name);
   }
   void Items(const TypeInfo& type, void* value, const std::string& name) {
