@@ -17,10 +17,13 @@ using namespace VellPackage;
 using namespace VellPackage::Tycoon::Adoptor::SoftBall;
 using engine::Error;
 
-void WriteOverCareer(const Bytes& file) {
-  const Disk::Path main = UserFolders::DataFile(GameCoreState::Instance->SaveName() + ".bytes");
-  if (!Disk::Current().Write(main, file)) throw Error("cannot write " + main.string());
+void WriteInFolder(const std::string& name, const Bytes& bytes) {
+  if (name.empty() || name.find('/') != std::string::npos) throw Error("expected the name of a file of the save folder");
+  const Disk::Path file = UserFolders::DataFile(name);
+  if (!Disk::Current().Write(file, bytes)) throw Error("cannot write " + file.string());
 }
+
+void WriteOverCareer(const Bytes& bytes) { WriteInFolder(GameCoreState::Instance->SaveName() + ".bytes", bytes); }
 
 void SpoilSave(const Arguments& arguments) {
   WriteOverCareer(Spoils::SpoiledSave(arguments.Text(0), arguments.Has(1) ? arguments.Int(1) : 4));
@@ -37,6 +40,8 @@ void SpoilMember(const Arguments& arguments) {
 
 const CommandSet kCommands = {
     {"spoil-save KIND [MEGABYTES]", "writes a damaged or hostile copy of the career over its save", SpoilSave},
+    {"spoil-file FILE KIND", "writes a spoiled copy of the career over that file of the save folder",
+     [](const Arguments& arguments) { WriteInFolder(arguments.Text(0), Spoils::SpoiledSave(arguments.Text(1), 4)); }},
     {"spoil-trials", "lists each kind of `spoil-save` with what the game must make of it: refused, newer or plays",
      [](const Arguments&) { std::cout << Spoils::TrialList(); }},
     {"spoil-member MEMBER VALUE",

@@ -5,6 +5,8 @@
 
 #include "club/career/SaveSlotData.h"
 #include "club/houses/HouseGiftShopInfo.h"
+#include "club/sponsors/Sponsor.h"
+#include "club/sponsors/SponsorVal.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/save/SaveCipher.h"
 #include "engine/base/Fault.h"
@@ -139,6 +141,11 @@ const GraphSpoil kGraphSpoils[] = {
        c.inventory->back()->itemID = "iNowhere";
      }},
     {"unknown-sponsor", Outcome::Refused, kOffers, [](FileData&, UserData& c) { c.sponsorOfferList.push_back("sNowhere"); }},
+    {"sponsor-grade-past-table", Outcome::Refused, kOffers,
+     [](FileData&, UserData& c) {
+       c.sponsor.push_back(MakeRef<SponsorVal>(Sponsor::list.front()));
+       c.sponsor.back()->currentGrantGrade = INT_MAX;
+     }},
     {"name-past-table", Outcome::Refused, kLooks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode1 = 1000; }},
     {"name-negative", Outcome::Refused, kLooks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode2 = -1; }},
     {"face-unknown", Outcome::Refused, kLooks,
@@ -346,7 +353,12 @@ bool SetMember(UserData& career, const std::string& name, const std::string& val
     case TypeKind::Long: SetNumber<int64_t>(address, value); break;
     case TypeKind::Float: SetNumber<float>(address, value); break;
     case TypeKind::Double: SetNumber<double>(address, value); break;
-    case TypeKind::Enum: member->type->access.setInt(address, std::stoi(value)); break;
+    case TypeKind::Enum: {
+      int number = 0;
+      SetNumber<int>(&number, value);
+      member->type->access.setInt(address, number);
+      break;
+    }
     default: *static_cast<std::string*>(address) = value == "huge" ? std::string(100 << 10, 'x') : value;
   }
   return true;

@@ -129,7 +129,10 @@ bool AreSoundCounters(const UserData& career) {
 
 bool AreSoundOffers(const UserData& career) {
   const auto isSoundOffer = [](const auto& entry) { return IsSoundPlayer(entry.second); };
-  const auto isSoundSponsor = [](const Ref<SponsorVal>& sponsor) { return sponsor && IsKnown<Sponsor>(sponsor->id); };
+  const auto isSoundSponsor = [](const Ref<SponsorVal>& sponsor) {
+    const Sponsor* row = sponsor ? Sponsor::Find(sponsor->id) : nullptr;
+    return row && sponsor->currentGrantGrade >= 0 && sponsor->currentGrantGrade < std::ssize(row->wantData);
+  };
   const auto isKnownClub = [](const GameWithTeamCond& offer) { return IsKnown<Team>(offer.teamID); };
   return std::ranges::all_of(career.peopleEntryPlayer, isSoundOffer) &&
          std::ranges::all_of(career.sponsor, isSoundSponsor) && AreKnown<Sponsor>(career.sponsorOfferList) &&
