@@ -60,7 +60,8 @@ TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
   // Every career that the judge refuses on the disk, it refuses from the cloud.
   for (const drive::Spoils::GraphSpoil& spoil : drive::Spoils::GraphSpoils()) {
     if (spoil.reason.empty()) continue;
-    bodies.emplace_back(FileManager::ToByteArray(drive::Spoils::SpoiledCareer(spoil)), spoil.outcome == SaveVerdict::Newer ? newer : refused);
+    bodies.emplace_back(FileManager::ToByteArray(drive::Spoils::SpoiledCareer(spoil)),
+                        spoil.outcome == SaveVerdict::Newer ? newer : refused);
   }
   for (const auto& [body, told] : bodies) {
     ASSERT_TRUE(LocalCloud::Write({"save1", "bad", {}}, body));

@@ -1,3 +1,4 @@
+#include "club/career/CareerCheck.h"
 #include "club/career/SaveSlotData.h"
 #include "club/tables/Const.h"
 #include "club/tables/Team.h"
@@ -7,7 +8,6 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
-#include "club/career/CareerCheck.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/drive/Spoils.h"
 #include "tests/support/TestNodes.h"

@@ -18,7 +18,8 @@ using namespace VellPackage::Tycoon::Adoptor::SoftBall;
 using engine::Error;
 
 void WriteInFolder(const std::string& name, const Bytes& bytes) {
-  if (name.empty() || name.find('/') != std::string::npos) throw Error("expected the name of a file of the save folder");
+  if (name.empty() || name.find('/') != std::string::npos)
+    throw Error("expected the name of a file of the save folder");
   const Disk::Path file = UserFolders::DataFile(name);
   if (!Disk::Current().Write(file, bytes)) throw Error("cannot write " + file.string());
 }

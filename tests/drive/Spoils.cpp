@@ -140,7 +140,8 @@ const GraphSpoil kGraphSpoils[] = {
        c.inventory->push_back(MakeRef<ItemVal>());
        c.inventory->back()->itemID = "iNowhere";
      }},
-    {"unknown-sponsor", Outcome::Refused, kOffers, [](FileData&, UserData& c) { c.sponsorOfferList.push_back("sNowhere"); }},
+    {"unknown-sponsor", Outcome::Refused, kOffers,
+     [](FileData&, UserData& c) { c.sponsorOfferList.push_back("sNowhere"); }},
     {"sponsor-grade-past-table", Outcome::Refused, kOffers,
      [](FileData&, UserData& c) {
        c.sponsor.push_back(MakeRef<SponsorVal>(Sponsor::list.front()));
@@ -153,7 +154,9 @@ const GraphSpoil kGraphSpoils[] = {
     {"worn-unknown", Outcome::Refused, kLooks,
      [](FileData&, UserData& c) { FirstPlayer(c)->appearance->shoe = MakeRef<ItemVal>("iNowhere", Color::White()); }},
     {"training-mode-past-table", Outcome::Refused, kChoices,
-     [](FileData&, UserData& c) { c.trainingHardMode = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size()); }},
+     [](FileData&, UserData& c) {
+       c.trainingHardMode = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size());
+     }},
     {"training-mode-negative", Outcome::Refused, kChoices, [](FileData&, UserData& c) { c.trainingHardMode = -1; }},
     {"tick-max", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MAX); }},
     {"tick-min", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MIN); }},
@@ -165,8 +168,7 @@ const GraphSpoil kGraphSpoils[] = {
      [](FileData&, UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; }},
     {"wrong-body", Outcome::Refused, "", [](FileData& e, UserData&) { e.fileBody = MakeRef<SaveSlotData>(); }},
     {"null-body", Outcome::Refused, "", [](FileData& e, UserData&) { e.fileBody = nullptr; }},
-    {"cycle-town", Outcome::Refused, "",
-     [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = c.field; }},
+    {"cycle-town", Outcome::Refused, "", [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = c.field; }},
     {"cycle-career", Outcome::Refused, "",
      [](FileData& e, UserData& c) { HouseOf(c, "hLiving")->contentsData = e.fileBody; }},
     {"plays", Outcome::Accepted, "", [](FileData&, UserData&) {}},
@@ -178,7 +180,9 @@ Bytes Encipher(const Bytes& stream) { return SaveCipher::Load()->Encipher(stream
 
 std::span<const StreamForge> StreamForges() {
   static const StreamForge kForges[] = {
-      {"unknown-member", Outcome::Newer, {},
+      {"unknown-member",
+       Outcome::Newer,
+       {},
        [](Bytes stream, int) {
          const std::string_view member = "isTeamInfoSetuped";
          const auto found = std::ranges::search(stream, member);
@@ -188,13 +192,17 @@ std::span<const StreamForge> StreamForges() {
        }},
       // A bit flipped in the first block, which holds the header that every save begins with: a flip further in may
       // land in a name or a figure, which reads as well as before.
-      {"flipped", Outcome::Refused, {},
+      {"flipped",
+       Outcome::Refused,
+       {},
        [](Bytes stream, int) {
          Bytes file = Encipher(stream);
          file[3] ^= 0x10;
          return file;
        }},
-      {"cut", Outcome::Refused, {},
+      {"cut",
+       Outcome::Refused,
+       {},
        [](Bytes stream, int) {
          Bytes file = Encipher(stream);
          file.resize(file.size() / 2);
@@ -202,13 +210,17 @@ std::span<const StreamForge> StreamForges() {
        }},
       {"empty", Outcome::Refused, {}, [](Bytes, int) { return Bytes(); }},
       // A run of nulls that a few bytes announce, behind a text as long as the run, so that the stream can hold it.
-      {"null-run", Outcome::Refused, {4, 60},
+      {"null-run",
+       Outcome::Refused,
+       {4, 60},
        [](Bytes, int megabytes) {
          const int count = megabytes << 20;
          return Encipher(HandStream().Texts(4, count).NullRun(count).String(5, std::string(count, 'x')).Finish());
        }},
       // One long text that the list names over and over.
-      {"shared-text", Outcome::Refused, {1},
+      {"shared-text",
+       Outcome::Refused,
+       {1},
        [](Bytes, int megabytes) {
          constexpr int kNames = 1 << 16;
          HandStream stream;
@@ -219,7 +231,6 @@ std::span<const StreamForge> StreamForges() {
   };
   return kForges;
 }
-
 
 namespace {
 
@@ -254,13 +265,21 @@ class MemberWalk {
   }
   void Value(const TypeInfo& type, void* value, const std::string& name) {
     switch (type.kind) {
-      case TypeKind::Bool: case TypeKind::Byte: case TypeKind::Short: case TypeKind::Int: case TypeKind::Long:
-      case TypeKind::Float: case TypeKind::Double: case TypeKind::String: case TypeKind::Enum:
-        members.push_back({name, &type, value});
-        return;
+      case TypeKind::Bool:
+      case TypeKind::Byte:
+      case TypeKind::Short:
+      case TypeKind::Int:
+      case TypeKind::Long:
+      case TypeKind::Float:
+      case TypeKind::Double:
+      case TypeKind::String:
+      case TypeKind::Enum: members.push_back({name, &type, value}); return;
       case TypeKind::Ref: return Referent(type, value, name);
-      case TypeKind::Struct: case TypeKind::Class: return Fields(type, value, name);
-      case TypeKind::List: case TypeKind::Optional: case TypeKind::Map: return Items(type, value, name);
+      case TypeKind::Struct:
+      case TypeKind::Class: return Fields(type, value, name);
+      case TypeKind::List:
+      case TypeKind::Optional:
+      case TypeKind::Map: return Items(type, value, name);
       default: return;
     }
   }
@@ -327,7 +346,8 @@ std::string TrialList() {
   for (const GraphSpoil& spoil : GraphSpoils()) list += Format("{0} {1}\n", OutcomeName(spoil.outcome), spoil.name);
   for (const StreamForge& forge : StreamForges()) {
     if (forge.trialSizes.empty()) list += Format("{0} {1}\n", OutcomeName(forge.outcome), forge.name);
-    for (const int size : forge.trialSizes) list += Format("{0} {1} {2}\n", OutcomeName(forge.outcome), forge.name, size);
+    for (const int size : forge.trialSizes)
+      list += Format("{0} {1} {2}\n", OutcomeName(forge.outcome), forge.name, size);
   }
   return list;
 }

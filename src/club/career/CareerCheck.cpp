@@ -12,11 +12,11 @@
 #include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "engine/base/Format.h"
-#include "people/items/HouseBeautyInfo.h"
 #include "people/PrefAdoptor.h"
+#include "people/items/HouseBeautyInfo.h"
 #include "people/items/Item.h"
-#include "town/field/House.h"
 #include "town/PrefTycoon.h"
+#include "town/field/House.h"
 #include "town/interior/Interior.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -180,7 +180,7 @@ void ForEachPlayer(const UserData& career, const Visit& visit) {
 }
 
 bool IsKnownLook(const Appearance& look) {
-  const Ref<ItemVal> worn[] = {look.helmet, look.bat,  look.ball, look.glove, look.top,  look.bottom,
+  const Ref<ItemVal> worn[] = {look.helmet,  look.bat,  look.ball, look.glove, look.top,  look.bottom,
                                look.uniform, look.hair, look.shoe, look.acc01, look.acc02};
   const Item* face = look.face.empty() ? nullptr : Item::Find(look.face);
   return (look.face.empty() || dynamic_cast<const ItemFace*>(face)) &&

@@ -59,7 +59,8 @@ std::string CareerName(int slot) { return slot > 0 ? kCareerName + std::to_strin
 // The slot's career as its main file or else its backup holds it; none when neither can be read.
 Ref<FileData> ReadSlotCareer(int slot) {
   for (const char* suffix : {".bytes", "_backup.bytes"}) {
-    const Ref<FileData> found = FileManager::ReadFileDataFromPath(FileManager::InternalPath() + "/" + CareerName(slot) + suffix);
+    const Ref<FileData> found =
+        FileManager::ReadFileDataFromPath(FileManager::InternalPath() + "/" + CareerName(slot) + suffix);
     if (found && found->fileBody.As<UserData>()) return found;
   }
   return nullptr;

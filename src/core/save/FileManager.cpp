@@ -159,7 +159,8 @@ std::map<int64_t, Path> SetAsideCopies(const std::string& name) {
     const std::string file = entry->path().filename().string();
     if (!file.starts_with(prefix) || !file.ends_with(extension)) continue;
     const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
-    const bool isNumber = !digits.empty() && digits.size() < 12 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    const bool isNumber = !digits.empty() && digits.size() < 12 &&
+                          std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
     if (const int64_t number = isNumber ? std::stoll(digits) : 0; number > 0 && number < kLargestNumber) {
       copies[number] = entry->path();
     }
