@@ -49,7 +49,7 @@ const CommandSet kCommands = {
      "writes a copy of the career over its save with the member's first value changed: a number, min, max, a text or "
      "huge",
      SpoilMember},
-    {"spoil-members", "lists the plain members of the career, as `spoil-member` names them",
+    {"spoil-members", "lists the plain members of the career as `spoil-member` names them, each with its kind",
      [](const Arguments&) {
        for (const std::string& name : Spoils::MemberNames(*UserData::Instance)) std::cout << name << "\n";
      }},

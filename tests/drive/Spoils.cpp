@@ -103,6 +103,11 @@ const GraphSpoil kGraphSpoils[] = {
      [](FileData&, UserData& c) { c.teamDatas.at((c.teamNum + 1) % c.teamDatas.size()) = nullptr; }},
     {"null-roster", Outcome::Refused, kClubs, [](FileData&, UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
     {"null-stats", Outcome::Refused, kClubs, [](FileData&, UserData& c) { FirstPlayer(c)->stats = nullptr; }},
+    {"hitter-under-another-uid", Outcome::Refused, kClubs,
+     [](FileData&, UserData& c) {
+       OrderedMap<int, Ref<Player>>& hitters = c.MyTeam()->hitterDic;
+       hitters.Set(-1, hitters.begin()->second);
+     }},
     {"null-free-agent", Outcome::Refused, "a list of players",
      [](FileData&, UserData& c) { c.faPlayer.push_back(nullptr); }},
     {"unknown-club", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
@@ -309,7 +314,7 @@ void SetNumber(void* address, const std::string& value) {
   Number& number = *static_cast<Number*>(address);
   if (value == "min") {
     number = Limits::lowest();
-  } else if (value == "max") {
+  } else if (value == "max" || value == "huge") {
     number = Limits::max();
   } else if constexpr (std::is_floating_point_v<Number>) {
     number = static_cast<Number>(std::stod(value));
@@ -355,7 +360,8 @@ std::string TrialList() {
 std::vector<std::string> MemberNames(UserData& career) {
   std::vector<std::string> names;
   for (const Member& member : MemberWalk(career).members) {
-    if (std::ranges::find(names, member.name) == names.end()) names.push_back(member.name);
+    const std::string line = member.name + (member.type->kind == TypeKind::String ? " text" : " number");
+    if (std::ranges::find(names, line) == names.end()) names.push_back(line);
   }
   return names;
 }

@@ -49,9 +49,11 @@ Bytes SpoiledSave(std::string_view kind, int megabytes);
 // "OUTCOME KIND [MEGABYTES]" a line, for every trial: OUTCOME is refused, newer or plays.
 std::string TrialList();
 
-// The plain members of a career ("HouseVal.pos.y", "TeamVal.hitterDic.key"), each once, in the order of its stream.
+// The plain members of a career, each once in the order of its stream, with the kind of their values: "HouseVal.pos.y
+// number", "Appearance.face text".
 std::vector<std::string> MemberNames(UserData& career);
-// Sets the member's first occurrence. VALUE is a number, or for a text the text itself; "huge" is 100 KB of letters.
+// Sets the member's first occurrence. VALUE is a number, min or max, or for a text the text itself; "huge" is 100 KB
+// of letters, or the largest number.
 // False when the career has no such member.
 bool SetMember(UserData& career, const std::string& member, const std::string& value);
 

@@ -91,8 +91,11 @@ bool IsSoundTown(const FieldSB& field) {
 
 bool IsSoundClub(const Ref<TeamVal>& club, size_t index) {
   if (!club || index >= Team::list.size() || club->id != Team::list[index]->id) return false;
-  const auto hasPlayers = [](const auto& byNumber) {
-    return std::ranges::all_of(byNumber, [](const auto& entry) { return IsSoundPlayer(entry.second); });
+  // The hitters and pitchers are found by uid.
+  const auto hasPlayers = [](const auto& byUid) {
+    return std::ranges::all_of(byUid, [](const auto& entry) {
+      return IsSoundPlayer(entry.second) && entry.first == entry.second->uid;
+    });
   };
   return AreSoundPlayers(club->allPlayer) && hasPlayers(club->hitterDic) && hasPlayers(club->pitcherDic);
 }
