@@ -58,9 +58,9 @@ TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
       {FileManager::ToByteArray(MakeRef<UserData>()), refused},
       {unknownMember, newer}};
   // Every career that the judge refuses on the disk, it refuses from the cloud.
-  for (const drive::Spoils::GraphSpoil& spoil : drive::Spoils::GraphSpoils()) {
+  for (const drive::Career::GraphSpoil& spoil : drive::Career::GraphSpoils()) {
     if (spoil.reason.empty()) continue;
-    bodies.emplace_back(FileManager::ToByteArray(drive::Spoils::SpoiledCareer(spoil)),
+    bodies.emplace_back(FileManager::ToByteArray(drive::Career::SpoiledCareer(spoil)),
                         spoil.outcome == SaveVerdict::Newer ? newer : refused);
   }
   for (const auto& [body, told] : bodies) {

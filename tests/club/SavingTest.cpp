@@ -96,9 +96,9 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
 }
 
 TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsReason) {
-  for (const Spoils::GraphSpoil& spoil : Spoils::GraphSpoils()) {
+  for (const GraphSpoil& spoil : GraphSpoils()) {
     if (spoil.reason.empty() && spoil.outcome != SaveVerdict::Accepted) continue;
-    const CareerVerdict judged = Judge(*Spoils::SpoiledCareer(spoil), "");
+    const CareerVerdict judged = Judge(*SpoiledCareer(spoil), "");
     EXPECT_EQ(judged.verdict, spoil.outcome) << spoil.name;
     EXPECT_THAT(judged.reason, testing::StartsWith(std::string(spoil.reason))) << spoil.name;
   }
@@ -110,9 +110,9 @@ TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPl
   State().LoadUserData();
   const int64_t coins = Saved().coin.Value();
   int setAside = 0;
-  for (const Spoils::GraphSpoil& spoil : Spoils::GraphSpoils()) {
+  for (const GraphSpoil& spoil : GraphSpoils()) {
     if (spoil.outcome != SaveVerdict::Refused) continue;
-    const Bytes spoiled = Spoils::SpoiledSave(spoil.name, 0);
+    const Bytes spoiled = SpoiledSave(spoil.name, 0);
     ASSERT_TRUE(Disk::Current().Write(File(), spoiled));
     Saved().coin.SetValue(coins + 1);
     State().LoadUserData();
@@ -130,7 +130,7 @@ TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPl
 TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
   State().SaveUserData();
   State().LoadUserData();
-  const Bytes newer = Spoils::SpoiledSave("newer-version", 0);
+  const Bytes newer = SpoiledSave("newer-version", 0);
   ASSERT_TRUE(Disk::Current().Write(File(), newer));
   State().LoadUserData();
   EXPECT_EQ(Saved().coreDataVersion, PrefSoftBall::Instance->coreDataVersion);
@@ -145,7 +145,7 @@ TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
 TEST_F(SavingTest, ANewerBackupBehindADamagedCareerIsToldAndNeverWrittenOver) {
   State().SaveUserData();
   State().LoadUserData();
-  const Bytes newer = Spoils::SpoiledSave("newer-version", 0);
+  const Bytes newer = SpoiledSave("newer-version", 0);
   ASSERT_TRUE(Disk::Current().Write(File("_backup"), newer));
   for (int start = 1; start <= 2; ++start) {
     ASSERT_TRUE(Disk::Current().Write(File(), Bytes{'j', 'u', 'n', 'k'}));

@@ -17,7 +17,7 @@
 #include "people/PrefAdoptor.h"
 #include "town/PrefTycoon.h"
 
-namespace drive::Spoils {
+namespace drive::Career {
 namespace {
 
 using engine::Error;
@@ -80,19 +80,14 @@ Ref<HouseVal> HouseOf(UserData& career, const std::string& id) {
 
 Ref<Player> FirstPlayer(UserData& career) { return career.MyTeam()->allPlayer.at(0); }
 
-constexpr std::string_view kNoClub = "its club is not among its clubs";
-constexpr std::string_view kClubs = "a club is missing";
-constexpr std::string_view kTown = "the town is missing";
-constexpr std::string_view kTownSize = "the town's size or a house's place";
-constexpr std::string_view kLeague = "the league is missing";
-constexpr std::string_view kWalkers = "a walker is missing";
-constexpr std::string_view kItems = "an item is missing";
-constexpr std::string_view kOffers = "an offer, a sponsor";
-constexpr std::string_view kLooks = "a player's name or look";
-constexpr std::string_view kChoices = "a choice of the player";
-constexpr std::string_view kClock = "its clock lies outside";
-constexpr std::string_view kCounters = "a counter or an amount";
-constexpr std::string_view kNewer = "its data version";
+// The start of each reason that the judge gives.
+constexpr std::string_view kNoClub = "its club is not among its clubs", kClubs = "a club is missing",
+                           kTown = "the town is missing", kTownSize = "the town's size or a house's place",
+                           kLeague = "the league is missing", kWalkers = "a walker is missing",
+                           kItems = "an item is missing", kOffers = "an offer, a sponsor",
+                           kLooks = "a player's name or look", kChoices = "a choice of the player",
+                           kClock = "its clock lies outside", kCounters = "a counter or an amount",
+                           kNewer = "its data version";
 
 // The cycles last only while the copy is written: see SpoiledSave.
 const GraphSpoil kGraphSpoils[] = {
@@ -390,4 +385,4 @@ bool SetMember(UserData& career, const std::string& name, const std::string& val
   return true;
 }
 
-}  // namespace drive::Spoils
+}  // namespace drive::Career

@@ -5,19 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "club/career/UserData.h"
 #include "core/save/FileData.h"
 #include "core/save/SaveVerdict.h"
 #include "engine/storage/Bytes.h"
+#include "tests/drive/Career.h"
 
 // The ways in which a damaged disk or a hostile hand may leave a saved career, for the tests, the driver's `spoil-save`
 // and the hostile trials alike. Each names what the game must make of it.
-namespace drive::Spoils {
-
-using namespace VellPackage;
-using namespace VellPackage::Tycoon;
-using namespace VellPackage::Tycoon::Adoptor;
-using namespace VellPackage::Tycoon::Adoptor::SoftBall;
+namespace drive::Career {
 
 // What the game makes of a spoiled save: one that Accepted still plays.
 using Outcome = SaveVerdict;
@@ -57,4 +52,4 @@ std::vector<std::string> MemberNames(UserData& career);
 // False when the career has no such member.
 bool SetMember(UserData& career, const std::string& member, const std::string& value);
 
-}  // namespace drive::Spoils
+}  // namespace drive::Career
