@@ -1,6 +1,7 @@
 #include "club/career/CareerCheck.h"
 #include "club/career/SaveSlotData.h"
 #include "club/tables/Const.h"
+#include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
 #include "engine/base/WallClock.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
+#include "people/crowd/People.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/drive/Spoils.h"
 #include "tests/support/TestNodes.h"
@@ -103,6 +105,70 @@ TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsReason) {
     EXPECT_THAT(judged.reason, testing::StartsWith(std::string(spoil.reason))) << spoil.name;
   }
   EXPECT_EQ(Judge(Saved(), "UserData.fromLater").reason, "its member UserData.fromLater is unknown here");
+}
+
+// The members that the rules index, size or loop by, at 0, -1, the ends of their type and of what the tables allow.
+TEST_F(SavingTest, EveryMemberThatTheRulesIndexIsJudgedAtTheEndsOfItsRange) {
+  int largestTown = 0;
+  for (const Stage* stage : Stage::list) largestTown = std::max(largestTown, stage->defaultFieldSize.GetExpandCount());
+  largestTown += PrefTycoon::Instance->fieldMaxExpand;
+  Saved().peoples->push_back(MakeRef<People>(People::kPasserBy, 0));
+  const FieldSize& size = Saved().field->fieldSize;
+  const int modes = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size());
+  const Ref<Player> hitter = MyTeam().hitterDic.begin()->second;
+  const bool isFemale = MyTeam().allPlayer.at(0)->appearance->genderType == Appearance::kFemale;
+  const std::string face = Saved().MyTeam()->allPlayer.at(0)->appearance->face;
+  const std::string ends[] = {"min", "max", "-1"};
+  const struct {
+    std::string member, value;
+    bool plays;
+  } cases[] = {
+      {"FieldSB.fieldSize.left", std::to_string(largestTown - size.right - size.forward), true},
+      {"FieldSB.fieldSize.left", std::to_string(largestTown - size.right - size.forward + 1), false},
+      {"FieldSB.fieldSize.forward", std::to_string(largestTown - size.left - size.right + 1), false},
+      {"HouseVal.pos.y", "0", true},
+      {"HouseVal.pos.y", std::to_string(size.forward), true},
+      {"HouseVal.pos.y", std::to_string(size.forward + 1), false},
+      {"HouseVal.pos.x", std::to_string(-size.left), true},
+      {"HouseVal.pos.x", std::to_string(size.right + 1), false},
+      {"People.charUID", "0", true},
+      {"People.charUID", std::to_string(People::kFormerPlayer), true},
+      {"People.charUID", std::to_string(People::kFormerPlayer - 1), false},
+      {"People.charUID", std::to_string(MyTeam().allPlayer.at(0)->uid), true},
+      {"UserData.trainingHardMode", "0", true},
+      {"UserData.trainingHardMode", std::to_string(modes - 1), true},
+      {"UserData.trainingHardMode", std::to_string(modes), false},
+      {"Player.nameCode1", "0", true},
+      {"Player.nameCode1", isFemale ? "99" : "276", true},
+      {"Player.nameCode1", isFemale ? "100" : "277", false},
+      {"Player.nameCode2", "86", true},
+      {"Player.nameCode2", "87", false},
+      {"TeamVal.hitterDic.key", std::to_string(hitter->uid), true},
+      {"TeamVal.hitterDic.key", "0", false},
+      {"Appearance.face", face, true},
+      {"Appearance.face", "", true},
+      {"Appearance.face", "huge", false},
+      {"Appearance.face", "<b>" + face + "</b>", false},
+      {"Appearance.face", "face99", false},
+  };
+  const auto judge = [](const std::string& member, const std::string& value) {
+    const Ref<UserData> copy = Clone(UserData::Instance);
+    EXPECT_TRUE(SetMember(*copy, member, value)) << member;
+    return Judge(*copy, "").verdict;
+  };
+  std::set<std::string> members;
+  for (const auto& [member, value, plays] : cases) {
+    EXPECT_EQ(judge(member, value), plays ? SaveVerdict::Accepted : SaveVerdict::Refused) << member << " " << value;
+    members.insert(member);
+  }
+  for (const std::string& member : members) {
+    if (member == "Appearance.face") continue;
+    for (const std::string& end : ends) {
+      // A recruit, and a column left of the middle.
+      if ((member == "People.charUID" || member == "HouseVal.pos.x") && end == "-1") continue;
+      EXPECT_EQ(judge(member, end), SaveVerdict::Refused) << member << " " << end;
+    }
+  }
 }
 
 TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPlays) {
