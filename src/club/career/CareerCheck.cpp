@@ -93,9 +93,8 @@ bool IsSoundClub(const Ref<TeamVal>& club, size_t index) {
   if (!club || index >= Team::list.size() || club->id != Team::list[index]->id) return false;
   // The hitters and pitchers are found by uid.
   const auto hasPlayers = [](const auto& byUid) {
-    return std::ranges::all_of(byUid, [](const auto& entry) {
-      return IsSoundPlayer(entry.second) && entry.first == entry.second->uid;
-    });
+    return std::ranges::all_of(
+        byUid, [](const auto& entry) { return IsSoundPlayer(entry.second) && entry.first == entry.second->uid; });
   };
   return AreSoundPlayers(club->allPlayer) && hasPlayers(club->hitterDic) && hasPlayers(club->pitcherDic);
 }
