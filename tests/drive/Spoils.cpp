@@ -119,7 +119,7 @@ const GraphSpoil kGraphSpoils[] = {
      [](FileData&, UserData& c) { c.field->fieldSize.left += PrefTycoon::Instance->fieldMaxExpand + 20; }},
     {"town-negative", Outcome::Refused, kTownSize, [](FileData&, UserData& c) { c.field->fieldSize.right = -1; }},
     {"house-outside", Outcome::Refused, kTownSize,
-     [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = c.field->fieldSize.forward + 1; }},
+     [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = 1000; }},
     {"house-negative", Outcome::Refused, kTownSize,
      [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = INT_MIN; }},
     {"null-league", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league = nullptr; }},

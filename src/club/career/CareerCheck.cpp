@@ -148,14 +148,16 @@ int LargestTownGrowth() {
   return largest + PrefTycoon::Instance->fieldMaxExpand;
 }
 
-// The town's drawing, walkers and placements walk every cell, so its size is bounded; every house stands on a cell.
+// The town's drawing, walkers and placements walk every cell, so its size is bounded, and so is the place of every
+// house: within the largest town, since a house may stand beyond the cells that the player can build on.
 bool IsSoundTownSize(const FieldSB& field) {
   const FieldSize& size = field.fieldSize;
+  const int largest = LargestTownGrowth();
   if (size.left < 0 || size.right < 0 || size.forward < 0) return false;
-  if (int64_t{size.left} + size.right + size.forward > LargestTownGrowth()) return false;
-  return std::ranges::all_of(field.houseDatas, [&size](const Ref<HouseVal>& house) {
+  if (int64_t{size.left} + size.right + size.forward > largest) return false;
+  return std::ranges::all_of(field.houseDatas, [largest](const Ref<HouseVal>& house) {
     const HousePos pos = house->pos;
-    return pos.x >= -size.left && pos.x <= size.right && pos.y >= 0 && pos.y <= size.forward;
+    return pos.x >= -largest && pos.x <= largest && pos.y >= 0 && pos.y <= largest;
   });
 }
 
