@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <map>
 
-#include "club/career/CareerCheck.h"
 #include "club/career/GameCoreState.h"
+#include "club/career/saves/CareerCheck.h"
 #include "core/save/FileManager.h"
 #include "core/save/SaveCipher.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
-#include "tests/drive/Manager.h"
+#include "tests/drive/career/Manager.h"
 #include "town/field/House.h"
 
 namespace drive::Career {

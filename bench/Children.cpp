@@ -14,15 +14,15 @@
 #include "club/career/GameCoreState.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Fault.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/render/Drawing.h"
-#include "engine/scene/Frame.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/window/Window.h"
-#include "tests/drive/Manager.h"
 #include "tests/drive/Script.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/career/Manager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/transition/MenuCoverSceneLoad.h"
 
@@ -73,6 +73,7 @@ int Title(std::span<char*>) {
   UserFolders::SetHome(home.Path());
   Random::Seed(1);
   app::PrepareGame();
+  app::CheckGameData();
   app::StartGame();
   Frame::Step(kStep);
   Show(DrawFrame);

@@ -2,8 +2,8 @@
 
 #include "engine/base/Fault.h"
 #include "engine/render/Drawing.h"
-#include "engine/scene/Scenes.h"
-#include "engine/text/ShapedText.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/text/layout/ShapedText.h"
 #include "engine/widgets/layout/Layout.h"
 #include "tests/drive/Session.h"
 

@@ -1,10 +1,10 @@
 #include "bench/FullTown.h"
 
 #include "club/career/GameCoreState.h"
-#include "engine/scene/Scenes.h"
-#include "tests/drive/Career.h"
-#include "tests/drive/Crowd.h"
+#include "engine/scene/templates/Scenes.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/career/Career.h"
+#include "tests/drive/career/Crowd.h"
 #include "town/loading/FieldLoader.h"
 #include "ui/menu/MenuManager.h"
 

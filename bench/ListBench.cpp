@@ -2,7 +2,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/render/Drawing.h"
-#include "tests/drive/LongList.h"
+#include "tests/drive/scenes/LongList.h"
 
 namespace engine {
 namespace {

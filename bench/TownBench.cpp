@@ -2,9 +2,9 @@
 
 #include "bench/FullTown.h"
 #include "engine/render/Drawing.h"
-#include "engine/scene/Scenes.h"
-#include "tests/drive/Career.h"
+#include "engine/scene/templates/Scenes.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/career/Career.h"
 #include "town/field/Field.h"
 
 namespace drive::Career {

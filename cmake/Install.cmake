@@ -3,8 +3,6 @@
 # The game's name towards desktops and software centres: its web address, reversed.
 set(SOFTBALL_ID org.example.softball)
 set(SOFTBALL_HOMEPAGE https://example.org/softball)
-# The day this version was released, for the software centres.
-set(SOFTBALL_RELEASE_DATE 2026-12-29)
 
 # The icon, drawn from its mesh by the game's own renderer, in the sizes of the icon theme.
 set(icon_sides 16 22 24 32 48 64 128 256 512)
@@ -24,6 +22,10 @@ add_dependencies(softball icons)
 foreach(file IN ITEMS softball.desktop softball.metainfo.xml softball.6)
   configure_file(dist/${file}.in ${PROJECT_BINARY_DIR}/dist/${file} @ONLY)
 endforeach()
+# What tests/install/run expects of an installed copy, in the shell's words.
+list(JOIN icon_sides " " icon_sides_words)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/dist/installed.sh
+  CONTENT "id=@SOFTBALL_ID@\nicon_sides=(@icon_sides_words@)\n" @ONLY)
 
 install(TARGETS softball RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/softball)

@@ -1,11 +1,16 @@
 #include "app/Game.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "app/Installation.h"
 #include "club/RegisterClub.h"
 #include "core/RegisterCore.h"
 #include "core/audio/Audio.h"
 #include "core/frame/UpdatableManager.h"
 #include "core/fsm/FsmEntity.h"
+#include "core/local/LocalOption.h"
 #include "core/local/Localization.h"
 #include "core/model/Model.h"
 #include "core/model/ModelList.h"
@@ -14,18 +19,20 @@
 #include "core/resources/AssetBundleManager.h"
 #include "core/resources/ObjectDictionary.h"
 #include "core/resources/ResAsyncManager.h"
+#include "core/save/SaveCipher.h"
 #include "core/settings/Pref.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/scene/Frame.h"
-#include "engine/scene/Scenes.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
 #include "screens/RegisterScreens.h"
+#include "town/PrefTycoon.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
 
@@ -70,7 +77,86 @@ void LoadAfterFirstScene() {
   Guarded("starting the game flow", FsmEntity::OnLoad);
 }
 
+// Each data file parses. The trees are let go, to be read again when they are needed, and the files are parsed side by
+// side, so that the start waits little for them.
+void ParseEveryFile() {
+  constexpr unsigned kMostThreads = 4;
+  const std::vector<std::string> paths = DataFiles::List("");
+  std::vector<std::string> problems(paths.size());
+  std::atomic<size_t> next = 0;
+  const auto parse = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++) {
+      const std::string file = paths[i] + ".yaml";
+      const std::optional<std::string> text = DataFiles::ReadBytes(file);
+      try {
+        if (!text) throw Error(file + ": cannot be read");
+        Data::Parse(*text, file);
+      } catch (const std::exception& error) {
+        problems[i] = error.what();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1);
+    for (std::jthread& thread : threads) thread = std::jthread(parse);
+    parse();
+  }
+  for (const std::string& problem : problems) {
+    if (!problem.empty()) ReportFault(problem);
+  }
+}
+
+// Runs a check that reports bare rules, and reports them at `file`.
+template <class Check>
+void CheckFile(const std::string& file, Check&& check) {
+  std::vector<std::string> found;
+  {
+    const FaultCapture capture;
+    check();
+    found = capture.Faults();
+  }
+  for (const std::string& rule : found) ReportFault(file + ": " + rule);
+}
+
+// The settings and the text table that the start reads, before any career is read with them. What their full checks
+// also ask of the tables waits for the data check, since the tables are read later.
+void CheckSettings() {
+  Assets::LoadAll<PrefBase>("Pref");
+  if (const SaveCipher* cipher = Assets::Get<SaveCipher>("SaveCipher")) {
+    CheckFile("Pref/SaveCipher.yaml", [&] { cipher->CheckValues(); });
+  }
+  if (const auto* clock = Assets::Find<Tycoon::PrefTycoon>("PrefTycoon")) {
+    CheckFile("Pref/PrefTycoon.yaml", [&] { clock->CheckCalendar(); });
+  }
+  const std::vector<LocalOptionProvider*> texts = Assets::LoadAll<LocalOptionProvider>("Local");
+  if (texts.empty()) ReportFault("Local: names no text table");
+  for (const LocalOptionProvider* provider : texts) provider->CheckTable();
+}
+
+void CheckStartScene() {
+  const Data* scene = DataFiles::Load(std::string("Scene/") + kStartScene);
+  if (scene && !scene->IsMap()) scene->Report("the start scene holds nothing");
+}
+
 }  // namespace
+
+void CheckGameData() {
+  std::vector<std::string> faults;
+  {
+    const FaultCapture capture;
+    CheckShippedFiles();
+    if (capture.Faults().empty()) {
+      ParseEveryFile();
+      CheckStartScene();
+      CheckSettings();
+    }
+    faults = capture.Faults();
+  }
+  if (faults.empty()) return;
+  const size_t others = faults.size() - 1;
+  throw Error("the game's data in " + DataFolder().string() + " is damaged: " + faults.front() +
+              (others ? " (and " + std::to_string(others) + " more)" : ""));
+}
 
 void PrepareGame() {
   DataFiles::AddRoot(DataFolder());

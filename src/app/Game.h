@@ -8,6 +8,12 @@ namespace app {
 // Finds the shipped data and registers every type. Nothing is loaded yet.
 void PrepareGame();
 
+// After PrepareGame, before a window opens and before any career is read: throws, naming the file and, where it has
+// one, the line, when the data folder lacks a file that the build shipped, a data file does not parse, the start scene
+// is empty, or a setting or the text table breaks its rules. So a broken copy of the game refuses to start, and never
+// plays on broken data or takes the player's saves for damaged.
+void CheckGameData();
+
 // Runs the load-time entry points around the first scene, which is the start scene unless another is named. The game's
 // flow begins only once the start scene has loaded. Throws when the first scene does not exist.
 void StartGame(const std::string& scene = "");

@@ -11,8 +11,12 @@ std::filesystem::path ProjectRoot();
 
 // Where the game reads its data: share/softball of the prefix that the program is installed in, or else data/ of the
 // tree it was built from, when it runs from that tree's build folder. Throws, naming where it looked, when neither
-// holds the data. Found once.
+// holds the data, and when the program's own folder or the data cannot be read. Found once.
 const std::filesystem::path& DataFolder();
+
+// Reports as a fault each file that data/ held when the program was built and that the data folder now lacks, or holds
+// as something else than a plain file.
+void CheckShippedFiles();
 
 std::string_view Version();
 

@@ -5,9 +5,9 @@
 #include "app/Game.h"
 #include "app/Icon.h"
 #include "app/Installation.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/window/Window.h"
 
@@ -23,13 +23,13 @@ struct Options {
 
 // False when another copy of the game already uses the saves, which this one then leaves alone.
 bool Play(const Options& options) {
-  // A missing data folder is told before any window opens.
-  app::DataFolder();
+  // A missing or broken data folder is told before any window opens.
+  app::PrepareGame();
+  app::CheckGameData();
   engine::Window window("Softball");
   engine::AudioDevice::Open();
   engine::UserFolders::SetHome(options.home);
   engine::Random::Seed(std::random_device()());
-  app::PrepareGame();
   window.SetIcon(app::DrawIcon(kWindowIconSide));
   if (std::string reason; !engine::UserFolders::Claim(&reason)) {
     std::cerr << "softball: the saves in " << engine::UserFolders::Data().string() << " cannot be claimed: " << reason

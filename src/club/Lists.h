@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

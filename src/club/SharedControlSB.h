@@ -3,7 +3,7 @@
 #include <span>
 
 #include "club/match/GameType.h"
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/tables/GameCond.h"
 #include "people/SharedControlAD.h"
 #include "people/TycoonStateAD.h"

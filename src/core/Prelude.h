@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/reflect/TypeInfo.h"
 
 // The game's code uses the engine's names unqualified.

@@ -2,7 +2,7 @@
 
 #include "core/settings/PrefStandard.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/Uid.h"
 

@@ -1,6 +1,6 @@
 #include "people/RegisterPeople.h"
 
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/PrefAdoptor.h"
 #include "people/SharedControlAD.h"

@@ -28,11 +28,17 @@ void PrefTycoon::Describe(TypeBuilder<PrefTycoon>& type) {
   type.Fields<&T::malePeoplePrefab, &T::femalePeoplePrefab, &T::maleShowcasePrefab, &T::femalShowcasePrafab,
               &T::maleFieldPrefab, &T::femaleFieldPrafab, &T::maleInGamePrefab, &T::femaleInGamePrafab,
               &T::maleTimelinePrefab, &T::femaleTimelinePrefab>();
+  // So that the check sees the calendar before the settings are started.
+  type.AfterLoad<&T::DeriveTicks>();
   type.Check<&T::CheckData>();
 }
 
 void PrefTycoon::Init() {
   Pref::Init();
+  DeriveTicks();
+}
+
+void PrefTycoon::DeriveTicks() {
   tickPerHour = minutePerTick == 0 ? 0 : kMinutesPerHour / minutePerTick;
   tickPerDay = tickPerHour * kHoursPerDay;
   tickPerWeek = tickPerDay * kDaysPerWeek;
@@ -56,7 +62,7 @@ Handle<Node> PrefTycoon::GetPlayerInGamePrefab(int gendertype) const {
   return OfGender(gendertype, maleInGamePrefab, femaleInGamePrafab);
 }
 
-void PrefTycoon::CheckData() const {
+void PrefTycoon::CheckCalendar() const {
   constexpr int kFirstEventHour = 7, kEventsEndHour = 20;
   CheckRule(minutePerTick > 0 && kMinutesPerHour % minutePerTick == 0, "minutePerTick must divide 60");
   CheckRule(dayStartTick < dayNoonTick && dayNoonTick < dayEndTick && dayEndTick < tickPerDay,
@@ -64,6 +70,10 @@ void PrefTycoon::CheckData() const {
   CheckRule(dayStartTick < kFirstEventHour * tickPerHour && dayEndTick >= kEventsEndHour * tickPerHour,
             "the day must cover 07:00 to 20:00, when events fall");
   CheckRule(gameStartTick >= dayStartTick && gameStartTick < dayEndTick, "gameStartTick must lie in the first day");
+}
+
+void PrefTycoon::CheckData() const {
+  CheckCalendar();
   CheckRule(specResReward.min < specResReward.max, "specResReward needs a minimum below its maximum");
   CheckRule(static_cast<bool>(defaultInteriorData), "defaultInteriorData is missing");
   for (const std::string id : {"hLobby01", "hLiving", "hTraining01", "hGift01", "hBeauty01", "hBroadcast01"})

@@ -30,7 +30,7 @@ class PrefTycoon : public Pref<PrefTycoon> {
   // Seconds of scaled time per tick.
   float tickInterval = 0;
   int minutePerTick = 0;
-  // Derived by Init.
+  // Derived from minutePerTick as it is read, and again by Init.
   int tickPerYear = 0, tickPerDay = 0, tickPerMonth = 0, tickPerWeek = 0, tickPerHour = 0;
 
   // Percent of passers-by who bring a request, and the coins for answering one.
@@ -47,7 +47,11 @@ class PrefTycoon : public Pref<PrefTycoon> {
   Handle<Node> maleInGamePrefab, femaleInGamePrafab;
   Handle<Node> maleTimelinePrefab, femaleTimelinePrefab;
 
+  // Reports a clock and a day that the calendar cannot run on.
+  void CheckCalendar() const;
+
  private:
+  void DeriveTicks();
   void CheckData() const;
 };
 

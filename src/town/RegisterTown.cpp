@@ -1,6 +1,6 @@
 #include "town/RegisterTown.h"
 
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/PrefTycoon.h"
 #include "town/SharedControl.h"

@@ -1,9 +1,9 @@
 #include "town/RowArt.h"
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "town/DataRule.h"
 
 namespace VellPackage::Tycoon::RowArt {

@@ -6,8 +6,8 @@
 #include "club/career/GameCoreState.h"
 #include "club/state/TycoonStateSB.h"
 #include "club/tables/PrefSoftBall.h"
-#include "tests/drive/Career.h"
-#include "tests/drive/FlowProbe.h"
+#include "tests/drive/career/Career.h"
+#include "tests/drive/scenes/FlowProbe.h"
 #include "tests/support/TestGame.h"
 
 namespace drive::Career {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/services/GameServiceManager.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/save/FileManager.h"
@@ -11,7 +11,7 @@
 #include "engine/services/local/LocalCloud.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
-#include "tests/drive/Spoils.h"
+#include "tests/drive/career/Spoils.h"
 #include "tests/support/TestGame.h"
 #include "ui/transition/PauseGame.h"
 

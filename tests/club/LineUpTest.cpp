@@ -1,4 +1,4 @@
-#include "club/roster/LineUp.h"
+#include "club/roster/team/LineUp.h"
 
 #include "tests/club/CareerFixture.h"
 

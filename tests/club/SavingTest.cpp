@@ -1,17 +1,18 @@
-#include "club/career/CareerCheck.h"
-#include "club/career/SaveSlotData.h"
+#include "club/career/saves/CareerCheck.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/tables/Const.h"
 #include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
-#include "engine/base/WallClock.h"
+#include "economy/store/PurchaseHandler.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
 #include "people/crowd/People.h"
 #include "tests/club/CareerFixture.h"
-#include "tests/drive/Spoils.h"
+#include "tests/drive/career/Spoils.h"
 #include "tests/support/TestNodes.h"
 #include "town/PrefTycoon.h"
 #include "town/SharedControl.h"
@@ -58,6 +59,27 @@ TEST_F(SavingTest, SlotsAreSeparateCareersAndTheLastOneComesBack) {
   EXPECT_EQ(SaveSlotData::Instance->totalWinCount, 1);
   SelectSlot(0);
   EXPECT_EQ(Saved().coin.Value(), firstCoins);
+}
+
+// A purchase that one slot's career saved is no purchase saved for a new career in another slot.
+TEST_F(SavingTest, ASavedPurchaseBelongsToItsSlotsCareer) {
+  PurchaseHandler::ledger->AddGranted("t1");
+  State().SaveUserData();
+  ASSERT_TRUE(PurchaseHandler::ledger->IsSaved("t1"));
+  SelectSlot(2);
+  EXPECT_FALSE(PurchaseHandler::ledger->IsSaved("t1"));
+  SelectSlot(0);
+  EXPECT_TRUE(PurchaseHandler::ledger->IsSaved("t1"));
+}
+
+TEST_F(SavingTest, ASlotShowsTheEmblemOfTheClubThatItsCareerChose) {
+  SelectSlot(2);
+  Saved().teamNum = 5;
+  RunToNextDay();
+
+  State().Init();
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamNum(2), 5);
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamNum(1), 1);
 }
 
 TEST_F(SavingTest, ASecondInitHandsOutNoUidAgain) {

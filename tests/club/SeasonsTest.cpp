@@ -5,7 +5,7 @@
 #include "core/save/FileManager.h"
 #include "engine/base/Strings.h"
 #include "tests/club/CareerFixture.h"
-#include "tests/drive/Manager.h"
+#include "tests/drive/career/Manager.h"
 
 namespace drive::Career {
 namespace {

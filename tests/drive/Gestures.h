@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 // What a player's hand does, fed to the engine as real input. Each runs the frames that it takes. Points are the
 // engine's pixels, y up.

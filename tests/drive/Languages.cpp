@@ -7,6 +7,7 @@
 #include "core/local/Localization.h"
 #include "core/local/Localize.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Particles.h"
 #include "engine/base/Strings.h"
 #include "engine/text/Markup.h"
 #include "tests/drive/Session.h"
@@ -64,6 +65,28 @@ Pattern Cut(std::string_view format) {
     }
   }
   return pattern;
+}
+
+// The pattern as a text may show it: a particle written in both forms after a hole takes either, or stays as written
+// after a word whose sound cannot be told.
+std::vector<Pattern> ParticleForms(const Pattern& pattern) {
+  // A word that ends in a vowel, and one that ends in a consonant.
+  constexpr std::string_view kWords[] = {"가", "각"};
+  std::vector<Pattern> forms{pattern};
+  for (size_t i = 1; i < pattern.literals.size(); ++i) {
+    const size_t written = forms.size();
+    for (size_t form = 0; form < written; ++form) {
+      for (const std::string_view word : kWords) {
+        const std::string& literal = forms[form].literals[i];
+        const std::optional<ParticleChoice> choice = ChooseParticle(word, literal);
+        if (!choice) continue;
+        Pattern chosen = forms[form];
+        chosen.literals[i] = std::string(choice->form) + literal.substr(choice->writtenSize);
+        forms.push_back(std::move(chosen));
+      }
+    }
+  }
+  return forms;
 }
 
 // Every way in which the holes of the pattern, from the literal `next` on, take the rest of a text; no hole is empty.
@@ -153,7 +176,7 @@ class Translator {
       if (format.holes.empty()) {
         english_.emplace(std::move(shown), std::move(meant));
       } else {
-        formats_.emplace_back(std::move(format), std::move(formatMeant));
+        for (Pattern& form : ParticleForms(format)) formats_.emplace_back(std::move(form), formatMeant);
       }
     }
   }

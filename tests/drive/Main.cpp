@@ -3,10 +3,10 @@
 
 #include "engine/base/Fault.h"
 #include "engine/storage/UserFolders.h"
-#include "tests/drive/CheckData.h"
 #include "tests/drive/Monkey.h"
 #include "tests/drive/Script.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/checks/CheckData.h"
 
 namespace {
 

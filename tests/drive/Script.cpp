@@ -13,9 +13,9 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "engine/base/WallClock.h"
-#include "tests/drive/LessonCheck.h"
+#include "engine/base/clock/WallClock.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/checks/LessonCheck.h"
 
 namespace drive {
 

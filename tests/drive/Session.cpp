@@ -6,16 +6,16 @@
 
 #include "app/Game.h"
 #include "app/Installation.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/base/Fault.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/storage/UserFolders.h"
 #include "tests/drive/Languages.h"
-#include "tests/drive/MenuShowcase.h"
+#include "tests/drive/scenes/MenuShowcase.h"
 
 namespace drive {
 

@@ -5,9 +5,9 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Scenes.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "tests/drive/Languages.h"
 
 namespace drive {

@@ -2,7 +2,7 @@
 
 #include "economy/ads/AdmobHandler.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "tests/support/TestGame.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuPanel.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "economy/store/InApp.h"
 #include "economy/store/InAppState.h"
@@ -160,6 +161,27 @@ TEST_F(StoreTest, AFloodOfPendingPurchasesIsGrantedWithOneSave) {
   std::ifstream ledger(UserFolders::DataFile("store.txt"));
   const std::string left(std::istreambuf_iterator<char>(ledger), {});
   EXPECT_EQ(left.find("pending."), std::string::npos) << left;
+}
+
+TEST_F(StoreTest, ALedgerThatCannotBeReadIsNeverWrittenOverAndItsPurchaseIsGrantedOnceItReads) {
+  const std::filesystem::path file = UserFolders::DataFile("store.txt");
+  const std::string ledger = "count=7\npending.local-7-1=gems01\nend\n";
+  std::ofstream(file) << ledger;
+  test::Play("mark\ndisk unreadable store");
+  RestartStore();
+  Buy("gems02");
+  test::Play("tap confirmPurchase\nwait 0.1\nexpect-change gems = 0");
+  EXPECT_THAT(answers, ElementsAre("gems02 failed"));
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  EXPECT_EQ(text.str(), ledger);
+
+  test::Play("disk ok");
+  RestartStore();
+  test::Play("expect-change gems = 50");
+  RestartStore();
+  test::Play("expect-change gems = 50");
+  EXPECT_EQ(LoggedTransactions(), 1);
 }
 
 }  // namespace

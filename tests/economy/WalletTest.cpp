@@ -5,7 +5,7 @@
 #include "core/flags/Flag.h"
 #include "economy/CostText.h"
 #include "economy/Mission.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/TestGame.h"

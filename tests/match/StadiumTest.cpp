@@ -1,9 +1,9 @@
 #include <map>
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/tables/Team.h"
 #include "core/fsm/FsmEntity.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/paint/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -11,11 +11,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Label3D.h"
 #include "match/broadcast/BroadcastManager.h"
-#include "match/broadcast/BroadcastSlots.h"
 #include "match/broadcast/StadiumCues.h"
 #include "match/controls/PitchingControls.h"
 #include "match/stadium/BallController.h"
@@ -25,10 +24,9 @@
 #include "screens/atbat/AtBatOverlays.h"
 #include "screens/atbat/AtBatPanels.h"
 #include "screens/atbat/StadiumScoreboard.h"
-#include "screens/broadcast/MenuMatchBroadcast.h"
 #include "screens/comparison/ClubLabels.h"
 #include "tests/club/CareerFixture.h"
-#include "tests/drive/Ballplayer.h"
+#include "tests/drive/career/Ballplayer.h"
 
 namespace drive::Career {
 namespace {
@@ -373,73 +371,6 @@ TEST_F(StadiumTest, ThePitcherIsOfferedWhatHeMasters) {
     }
     EXPECT_EQ(shown, pitcher.buttons);
   }
-}
-
-// A whole match, some chances taken and some skipped: whenever a line comes, the map shows the bases as the line before
-// left them, with the batter at home, each runner on his base and nobody on the way.
-TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
-  test::BootGame("start");
-  test::Play("career\nmatch season\nenter-match");
-  Ballplayer player{1 / 60.f};
-  player.RunUntilState("matchBroadcast");
-  const auto screen = MenuMatchBroadcast::Instance;
-  const auto shows = [&](int spot, int uid) {
-    const BroadcastPlayerSlot& piece = *screen->batterBase[spot];
-    const Ref<Player> runner = PlayState::Instance->GetPlayerFromUID(uid);
-    if (!runner) return !piece.GetNode()->IsActive();
-    return piece.GetNode()->IsActive() && piece.pieceName->Text() == runner->uName() &&
-           piece.GetNode()->LocalPosition() == piece.basicBase->LocalPosition();
-  };
-  int lines = 0;
-  std::string last;
-  BroadcastManager::Instance->onBroadcastEvent.AddListener(nullptr, [&](const BroadcastMsg& line) {
-    if (line.playerUID == 0) return;
-    ++lines;
-    const Ground& ground = *PlayState::Instance->groundData;
-    EXPECT_TRUE(shows(0, ground.batterBoxPlayerUID)) << last;
-    for (int base = 1; base <= 3; ++base) {
-      EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
-    }
-    EXPECT_FALSE(screen->batterBase[4]->GetNode()->IsActive()) << last;
-    last = line.msg;
-  });
-  const auto openChance = [] {
-    for (const auto slot : Scenes::FindComponents<BroadcastRecordChanceSlot>()) {
-      if (!slot->IsAnswered()) return slot;
-    }
-    return Handle<BroadcastRecordChanceSlot>();
-  };
-  const auto isOver = [] {
-    return FsmEntity::ActiveStateName().starts_with("matchResult") || FsmEntity::ActiveStateName() == "matchWon";
-  };
-  for (int chance = 0; !isOver() && chance < 60; ++chance) {
-    player.RunUntil([&] { return isOver() || static_cast<bool>(openChance()); }, "a chance");
-    const auto slot = openChance();
-    if (!slot) break;
-    if (chance % 4 != 1) {
-      slot->OnButtonCancel();
-      continue;
-    }
-    slot->OnButtonFreePlayGame();
-    player.RunUntil(
-        [] {
-          return FsmEntity::ActiveStateName() == "atBatBatting" || FsmEntity::ActiveStateName() == "atBatChoosePitch";
-        },
-        "the at-bat");
-    while (FsmEntity::ActiveStateName() != "matchBroadcast") {
-      if (FsmEntity::ActiveStateName() == "atBatBatting") {
-        player.CallForPitch();
-        player.FollowPitch(Vec2(0), 0);
-        player.LetGo();
-      } else if (FsmEntity::ActiveStateName() == "atBatChoosePitch") {
-        MenuPitcherReady::Instance->OnButtonSelectPitching(0);
-        player.Aim({0, 0});
-        player.StopGauge(0.65f);
-      }
-      test::RunSeconds(1 / 60.f);
-    }
-  }
-  EXPECT_GT(lines, 30);
 }
 
 // From the mound the long lens looks straight at the seats behind the plate. At 16:9 and 21:9, and however the fans

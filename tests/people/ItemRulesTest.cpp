@@ -7,7 +7,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
 #include "core/utility/Utility.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "people/items/HouseBeautyInfo.h"
 #include "tests/support/TestGame.h"
 

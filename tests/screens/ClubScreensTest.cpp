@@ -2,11 +2,11 @@
 
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "screens/club/MenuTeamInfo.h"
 #include "screens/club/recruit/MenuInstanceRecruit.h"
 #include "screens/club/recruit/RecruitReports.h"
-#include "tests/drive/Career.h"
+#include "tests/drive/career/Career.h"
 #include "tests/support/TestGame.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialManager.h"

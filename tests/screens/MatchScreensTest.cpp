@@ -1,8 +1,11 @@
+#include "core/fsm/FsmEntity.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/text/Label.h"
 #include "match/broadcast/BroadcastManager.h"
 #include "match/broadcast/BroadcastSlots.h"
+#include "screens/atbat/AtBatPanels.h"
 #include "screens/broadcast/MenuMatchBroadcast.h"
 #include "screens/comparison/MenuTeamDiff.h"
 #include "screens/comparison/UITeamDiff.h"
@@ -15,6 +18,8 @@
 #include "screens/results/ModalMenuFan.h"
 #include "screens/results/StarterResultMenus.h"
 #include "tests/club/CareerFixture.h"
+#include "tests/drive/career/Ballplayer.h"
+#include "tests/support/BaseMap.h"
 #include "tests/support/TestNodes.h"
 
 namespace drive::Career {
@@ -70,6 +75,22 @@ TEST_F(MatchScreensTest, SkipAllLeavesAPaidChanceAloneAndTheLogSurvivesIt) {
   EXPECT_FALSE(BroadcastManager::Instance->isAllSkip);
 }
 
+// Once the tickets have run out, a chance that a ticket paid for still shows the ticket.
+TEST_F(MatchScreensTest, AnAnsweredChanceKeepsThePriceItShowed) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  PlayState::Instance->remainSpeakerTicker.SetValue(1);
+  const auto prompt = PlayToChance(*screen);
+  EXPECT_EQ(prompt->stateTab->currentTabNum, 0);
+  prompt->OnButtonPlayGame();
+  EXPECT_EQ(PlayState::Instance->remainSpeakerTicker.Value(), 0);
+
+  Reopen<MenuMatchBroadcast>();
+  test::RunFrames(1);
+  ASSERT_TRUE(prompt);
+  EXPECT_EQ(prompt->stateTab->currentTabNum, 0);
+}
+
 TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
   SetUpMatch(GameType::Regular);
   const Ref<Player> runner = Match().OffenseTeam()->GetBatter(5);
@@ -83,36 +104,36 @@ TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
   EXPECT_EQ(screen->batterBase[4]->pieceName->Text(), runner->uName());
 }
 
+// Each piece of the map has room for the longest names that players get, and the spot off the field where a
+// piece walks to lies inside the map, so that the piece is never cut by its edge.
+TEST_F(MatchScreensTest, APieceOfTheMapShowsEveryNameWholeAndWalksOffInSight) {
+  SetUpMatch(GameType::Regular);
+  const auto screen = Reopen<MenuMatchBroadcast>();
+  Label& label = *screen->pitcherBase->pieceName;
+  constexpr float kUnlimited = 10000;
+  // The longest that the tables of first and last names put together.
+  for (const char* name : {"Quentin Castillo", "Quentin Campbell", "Patrick Campbell", "Gilbert Anderson"}) {
+    label.SetText(name);
+    EXPECT_LE(label.PreferredSize(kUnlimited).x, label.GetNode()->Size().x) << name;
+  }
+
+  const Handle<Node> map = screen->pitcherBase->GetNode()->Parent();
+  const Node& piece = *screen->batterBase[4]->GetNode();
+  const Vec2 off = Vec2(screen->batterBase[4]->nextBase->LocalPosition());
+  const Rect inMap = map->LocalRect();
+  EXPECT_TRUE(inMap.Contains(off + piece.LocalRect().min) && inMap.Contains(off + piece.LocalRect().max));
+}
+
 // Once the broadcast calls the play over, the map shows where the line leaves everybody and stays so until the bases
 // change; when the next line comes, it shows the bases as the line before left them. Also in long frames.
 TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {
   SetUpMatch(GameType::Regular);
   const auto screen = Reopen<MenuMatchBroadcast>();
   screen->OnButtonAllSkipToggle();
-  const auto shown = [&](int spot) {
-    const BroadcastPlayerSlot& piece = *screen->batterBase[spot];
-    return piece.GetNode()->IsActive() ? piece.pieceName->Text() : "";
-  };
-  const auto shows = [&](int spot, int uid) {
-    const Ref<Player> player = Match().GetPlayerFromUID(uid);
-    const BroadcastPlayerSlot& piece = *screen->batterBase[spot];
-    return shown(spot) == (player ? player->uName() : "") &&
-           (!player || piece.GetNode()->LocalPosition() == piece.basicBase->LocalPosition());
-  };
-  std::string last;
-  int lines = 0;
+  const auto shown = [&](int spot) { return test::ShownOnMap(*screen, spot); };
+  const auto watch = test::WatchBaseMap(screen);
+  const std::string& last = watch->last;
   std::optional<std::array<std::string, 4>> leftBy;  // What the map showed as the play ended, until the bases change.
-  BroadcastManager::Instance->onBroadcastEvent.AddListener(nullptr, [&](const BroadcastMsg& line) {
-    if (line.playerUID == 0) return;
-    ++lines;
-    const Ground& ground = *Match().groundData;
-    EXPECT_TRUE(shows(0, ground.batterBoxPlayerUID)) << last;
-    for (int base = 1; base <= 3; ++base) {
-      EXPECT_TRUE(shows(base, ground.baseRunnerPlayerUID[base - 1])) << last;
-    }
-    EXPECT_FALSE(screen->batterBase[4]->GetNode()->IsActive()) << last;
-    last = line.msg;
-  });
   BroadcastManager::Instance->onBaseOutEvent.AddListener(nullptr, [&](int run) {
     const Ground& ground = *Match().groundData;
     const int before[] = {ground.batterBoxPlayerUID, ground.baseRunnerPlayerUID[0], ground.baseRunnerPlayerUID[1],
@@ -149,7 +170,54 @@ TEST_F(MatchScreensTest, TheMapShowsTheBasesAsTheLineLeavesThem) {
       test::RunSeconds(1);
     }
   }
-  EXPECT_GT(lines, 36);
+  EXPECT_GT(watch->lines, 36);
+}
+
+// A whole match, some chances taken and some skipped: whenever a line comes, the map shows the bases as the line before
+// left them, with the batter at home, each runner on his base and nobody on the way.
+TEST(BroadcastMapTest, TheMapShowsTheBasesAsTheLastLineLeftThem) {
+  test::BootGame("start");
+  test::Play("career\nmatch season\nenter-match");
+  Ballplayer player{1 / 60.f};
+  player.RunUntilState("matchBroadcast");
+  const auto watch = test::WatchBaseMap(MenuMatchBroadcast::Instance);
+  const auto openChance = [] {
+    for (const auto slot : Scenes::FindComponents<BroadcastRecordChanceSlot>()) {
+      if (!slot->IsAnswered()) return slot;
+    }
+    return Handle<BroadcastRecordChanceSlot>();
+  };
+  const auto isOver = [] {
+    return FsmEntity::ActiveStateName().starts_with("matchResult") || FsmEntity::ActiveStateName() == "matchWon";
+  };
+  for (int chance = 0; !isOver() && chance < 60; ++chance) {
+    player.RunUntil([&] { return isOver() || static_cast<bool>(openChance()); }, "a chance");
+    const auto slot = openChance();
+    if (!slot) break;
+    if (chance % 4 != 1) {
+      slot->OnButtonCancel();
+      continue;
+    }
+    slot->OnButtonFreePlayGame();
+    player.RunUntil(
+        [] {
+          return FsmEntity::ActiveStateName() == "atBatBatting" || FsmEntity::ActiveStateName() == "atBatChoosePitch";
+        },
+        "the at-bat");
+    while (FsmEntity::ActiveStateName() != "matchBroadcast") {
+      if (FsmEntity::ActiveStateName() == "atBatBatting") {
+        player.CallForPitch();
+        player.FollowPitch(Vec2(0), 0);
+        player.LetGo();
+      } else if (FsmEntity::ActiveStateName() == "atBatChoosePitch") {
+        MenuPitcherReady::Instance->OnButtonSelectPitching(0);
+        player.Aim({0, 0});
+        player.StopGauge(0.65f);
+      }
+      test::RunSeconds(1 / 60.f);
+    }
+  }
+  EXPECT_GT(watch->lines, 30);
 }
 
 TEST_F(MatchScreensTest, AForecastCardLeavesTheUsersLineUpAlone) {
@@ -226,18 +294,29 @@ TEST_F(MatchScreensTest, TheRatingJudgesOneMatchAlone) {
   EXPECT_EQ(Reopen<MenuMatchResultRating>()->resultText->Text(), "The fans are very disappointed.");
 }
 
-// The figures are drawn once: what the match end booked is what both pages show, however often they open.
+// The figures are drawn once: what the match end booked is what both pages show, however often they open; also for
+// a forfeit of a club without a pitcher, whose place nobody takes.
 TEST_F(MatchScreensTest, ThePagesShowTheFansThatWereBooked) {
-  const int before = Saved().Fan();
-  SettleNextGame(4, 3);
-  const int booked = Saved().Fan() - before;
-  for (int opening = 0; opening < 2; ++opening) {
-    const auto team = Reopen<MenuMatchResultTeam>();
-    const auto rating = Reopen<MenuMatchResultRating>();
-    EXPECT_EQ(team->likeText->Text(), FormatNumber(rating->totalLike, "n0"));
-    EXPECT_EQ(team->dislikeText->Text(), FormatNumber(rating->totalDislike, "n0"));
-    EXPECT_EQ(rating->totalLike - rating->totalDislike, booked);
-    EXPECT_THAT(team->sumLikeText->PlainText(), HasSubstr(Format("{0:+#;-#;0}", booked)));
+  test::Play("fans 100000");
+  for (const bool isForfeitWithoutPitcher : {false, true}) {
+    const int before = Saved().Fan();
+    if (isForfeitWithoutPitcher) {
+      MyTeam().pitcher = TeamVal::kNoPlayer;
+      SetUpMatch(NextSeasonGame());
+      Match().myTeamIsNotEnoughPlayerLose = true;
+      Rules::MatchEnd();
+    } else {
+      SettleNextGame(4, 3);
+    }
+    const int booked = Saved().Fan() - before;
+    for (int opening = 0; opening < 2; ++opening) {
+      const auto team = Reopen<MenuMatchResultTeam>();
+      const auto rating = Reopen<MenuMatchResultRating>();
+      EXPECT_EQ(team->likeText->Text(), FormatNumber(rating->totalLike, "n0"));
+      EXPECT_EQ(team->dislikeText->Text(), FormatNumber(rating->totalDislike, "n0"));
+      EXPECT_EQ(rating->totalLike - rating->totalDislike, booked) << isForfeitWithoutPitcher;
+      EXPECT_THAT(team->sumLikeText->PlainText(), HasSubstr(Format("{0:+#;-#;0}", booked)));
+    }
   }
 }
 

@@ -7,8 +7,8 @@
 #include "screens/results/PlayerResultSlots.h"
 #include "tests/club/CareerFixture.h"
 #include "tests/support/TestNodes.h"
-#include "ui/widgets/UILineImg.h"
-#include "ui/widgets/UIPolygon.h"
+#include "ui/widgets/shapes/UILineImg.h"
+#include "ui/widgets/shapes/UIPolygon.h"
 
 namespace drive::Career {
 namespace {

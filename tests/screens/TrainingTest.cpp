@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "screens/training/ModalMenuPlayerResult.h"
-#include "tests/drive/Career.h"
+#include "tests/drive/career/Career.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

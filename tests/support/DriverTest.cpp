@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/local/Localization.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/base/Fault.h"
 #include "tests/drive/Monkey.h"
 #include "tests/support/TestGame.h"

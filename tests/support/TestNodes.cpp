@@ -1,9 +1,9 @@
 #include "tests/support/TestNodes.h"
 
 #include "engine/assets/Kit.h"
-#include "engine/scene/TemplateBuilder.h"
-#include "engine/scene/Templates.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/templates/TemplateBuilder.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/layout/Layout.h"
 
 namespace test {

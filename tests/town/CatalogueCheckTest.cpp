@@ -3,7 +3,7 @@
 
 #include "core/Prelude.h"
 #include "engine/assets/Asset.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/base/Fault.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/support/TestGame.h"

@@ -4,9 +4,9 @@
 #include <climits>
 #include <set>
 
-#include "club/career/CareerCheck.h"
-#include "club/career/SaveSlotData.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/CareerCheck.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/state/ShopState.h"
 #include "club/tables/Team.h"
 #include "core/fsm/AppQuitSave.h"
@@ -14,7 +14,7 @@
 #include "core/save/FileManager.h"
 #include "economy/store/PurchaseHandler.h"
 #include "engine/base/Format.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/toast/ToasterMessage.h"
@@ -154,7 +154,11 @@ void GameCoreState::LoadUserData() {
   const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
   Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, JudgeSaved);
   loadReport = FileManager::LastRead(SaveName());
-  if (career) NoteSavedTransactions(*career);
+  if (career) {
+    NoteSavedTransactions(*career);
+  } else {
+    savedTransactions.clear();  // Whatever else lies on the disk is no career of this slot.
+  }
   if (!career) career = currentSlot == previousSlot ? userData : MakeNewCareer(currentSlot);
   if (career == userData) LightSaveUserData();
   InstallUserData(career);
@@ -212,10 +216,10 @@ void GameCoreState::LightSaveUserData() {
 }
 
 // A failed write leaves the career modified, so that every game hour tries again; the player is told once. Nothing is
-// written over a career that a newer version saved: the player was told so when it was kept.
+// written over a career that a newer version saved: the player was told so when it was read.
 void GameCoreState::WriteCareer() {
   LightSaveUserData();
-  if (FileManager::IsKept(SaveName())) {
+  if (FileManager::IsWrittenByNewer(SaveName())) {
     isModified = false;
     return;
   }

@@ -1,7 +1,8 @@
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
-#include "club/career/SaveSlotData.h"
+#include "club/career/Purchases.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/match/PlayState.h"
 #include "club/state/MenuMedia.h"
 #include "club/state/TycoonStateSB.h"
@@ -36,6 +37,8 @@ void RegisterCareer() {
   Register<GameType>();
   Register<MessageType>();
   Register<MenuMedia>();
+
+  PurchaseHandler::unclaimedGrant = &GrantUnclaimed;
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -11,9 +11,9 @@
 #include "core/local/Localization.h"
 #include "core/platform/Debug.h"
 #include "engine/base/Format.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "people/PrefAdoptor.h"
 #include "town/PrefTycoon.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "club/career/FieldSB.h"
-#include "club/roster/HallOfFame.h"
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/HallOfFame.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/season/League.h"
 #include "club/tables/GameCond.h"
 #include "core/events/Observable.h"

@@ -6,7 +6,7 @@
 #include "club/town/TrafficControl.h"
 #include "core/fsm/FsmEntity.h"
 #include "people/crowd/PeopleManager.h"
-#include "people/figures/FaceTextureControl.h"
+#include "people/figures/face/FaceTextureControl.h"
 #include "town/loading/FieldLoader.h"
 #include "ui/tutorial/TutorialManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "club/houses/HouseGiftShopInfo.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "town/TycoonState.h"
 

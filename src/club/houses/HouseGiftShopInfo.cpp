@@ -5,7 +5,7 @@
 #include "club/career/UserData.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/utility/Utility.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -4,8 +4,8 @@
 #include "club/houses/Training.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/utility/Utility.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/numbers/Random.h"
 #include "people/actions/FieldActionStatUp.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -4,7 +4,7 @@
 #include "core/utility/TransformExtension.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "people/actions/FieldActionPointManager.h"
 #include "people/crowd/PeopleManager.h"
 #include "town/TycoonState.h"

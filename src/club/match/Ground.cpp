@@ -1,6 +1,6 @@
 #include "club/match/Ground.h"
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

@@ -5,7 +5,7 @@
 #include "club/career/UserData.h"
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Team.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -17,9 +17,14 @@ int DrawFans(int lead) {
   return Clamp(Random::Range(kFewest, kMost + 1) + kPerRun * lead, 0, kLimit);
 }
 
+// Over the starters that are there: a line-up without a pitcher has no one in his place to be liked or disliked, as
+// the rating page shows.
 int SumOverStarters(const PlayState& play, int (PlayState::*count)(int uid) const) {
+  const TeamVal& team = *play.MyTeam();
   int sum = 0;
-  for (int uid : play.MyTeam()->MakeEntryList()) sum += (play.*count)(uid);
+  for (int uid : team.MakeEntryList()) {
+    if (team.GetPlayerFromUID(uid)) sum += (play.*count)(uid);
+  }
   return sum;
 }
 

@@ -2,7 +2,7 @@
 
 #include "club/match/GameType.h"
 #include "club/match/Ground.h"
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/tables/GameCond.h"
 #include "core/events/Observable.h"
 #include "core/model/ModelStable.h"

@@ -6,7 +6,7 @@
 #include "club/tables/Team.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/items/ItemVal.h"
 #include "people/looks/Appearance.h"

@@ -4,8 +4,8 @@
 #include "club/tables/Const.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/PrefTycoon.h"
 

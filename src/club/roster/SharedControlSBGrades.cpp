@@ -2,7 +2,7 @@
 #include "club/tables/Const.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "town/PrefTycoon.h"
 #include "town/clock/TimeTick.h"
 

@@ -5,7 +5,7 @@
 #include "club/tables/Stage.h"
 #include "core/local/Localization.h"
 #include "core/utility/NumberExtensions.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {

@@ -3,8 +3,8 @@
 #include "club/SharedControlSB.h"
 #include "club/services/PrefGameServices.h"
 #include "core/fsm/FsmEntity.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/storage/Preferences.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

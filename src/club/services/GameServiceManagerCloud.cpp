@@ -1,6 +1,6 @@
-#include "club/career/CareerCheck.h"
 #include "club/career/GameCoreState.h"
 #include "club/career/UserData.h"
+#include "club/career/saves/CareerCheck.h"
 #include "club/services/GameServiceManager.h"
 #include "club/state/TycoonStateSB.h"
 #include "club/tables/Stage.h"
@@ -9,7 +9,7 @@
 #include "core/local/Localization.h"
 #include "core/save/FileManager.h"
 #include "engine/base/Format.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "town/loading/FieldLoader.h"
 #include "ui/toast/Toast.h"
 

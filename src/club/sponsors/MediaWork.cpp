@@ -5,7 +5,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
 #include "club/tables/PrefSoftBall.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {

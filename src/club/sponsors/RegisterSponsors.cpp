@@ -3,7 +3,7 @@
 #include "club/sponsors/MediaTables.h"
 #include "club/sponsors/MercPlayer.h"
 #include "club/sponsors/SponsorVal.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "core/events/VellAction.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

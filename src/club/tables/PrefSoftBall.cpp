@@ -1,6 +1,7 @@
 #include "club/tables/PrefSoftBall.h"
 
 #include "club/SharedControlSB.h"
+#include "club/career/Purchases.h"
 #include "club/sponsors/SponsorVal.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/items/Item.h"
@@ -82,6 +83,7 @@ void PrefSoftBall::CheckValues() const {
       if (!Item::Find(itemId)) ReportFault(pack.id + " holds the unknown item " + itemId);
     }
   }
+  CheckProducts(*this);
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

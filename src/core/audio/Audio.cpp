@@ -6,12 +6,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Fault.h"
-#include "engine/base/Random.h"
-#include "engine/scene/Frame.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/scene/NodePool.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/storage/Preferences.h"
 
 namespace VellPackage {
@@ -87,12 +87,14 @@ const AudioData& Audio::GetAudioData(const std::string& name) {
   return found == _preparedDict.end() ? AudioData::Null() : found->second;
 }
 
+// A source that is switched off plays nothing, and so takes no turn of the sound's group.
 Handle<AudioSource> Audio::PlayOneShot(const std::string& name, float volume, Handle<AudioSource> aSrc) {
+  const Handle<AudioSource> source = aSrc ? aSrc : _defaultAudioSource;
+  if (source && !source->IsActiveAndEnabled()) return nullptr;
   const AudioData& audioData = AcceptEffect(name);
   if (audioData.IsNull()) return nullptr;
   const AudioClip* clip = ClipOf(audioData);
   if (!clip) return nullptr;
-  const Handle<AudioSource> source = aSrc ? aSrc : _defaultAudioSource;
   source->PlayOneShot(clip, volume == 0 ? audioData.volume : volume);
   return source;
 }

@@ -1,9 +1,9 @@
 #include "core/audio/Audio.h"
 #include "core/audio/AudioActions.h"
 #include "core/audio/AudioComponents.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace VellPackage {
 

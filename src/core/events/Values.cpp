@@ -1,7 +1,7 @@
 #include "core/events/Values.h"
 
-#include "engine/assets/Data.h"
-#include "engine/base/Random.h"
+#include "engine/assets/data/Data.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage {

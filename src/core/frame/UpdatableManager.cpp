@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Fault.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/Lasting.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 
 namespace VellPackage {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/Prelude.h"
-#include "engine/scene/Routine.h"
+#include "engine/scene/timing/Routine.h"
 
 namespace VellPackage {
 

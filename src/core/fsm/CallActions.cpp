@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 #include "engine/base/Format.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 
 namespace VellPackage {
 namespace {

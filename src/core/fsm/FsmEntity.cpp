@@ -3,8 +3,8 @@
 #include "core/settings/PrefVellPackage.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace VellPackage {
 

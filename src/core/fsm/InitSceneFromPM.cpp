@@ -1,6 +1,6 @@
 #include "core/fsm/InitSceneFromPM.h"
 
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 
 namespace VellPackage {
 

@@ -3,11 +3,11 @@
 #include "core/fsm/FlowActions.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/fsm/JumpTo0Scene.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/fsm/ActionForms.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 
 namespace VellPackage {
 

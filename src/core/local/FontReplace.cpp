@@ -80,10 +80,12 @@ void FontReplace::OnLocalize() {
   for (const LabelKind kind : {TextType, TextMeshType, RichTextUIType, RichText3DType}) {
     if (isInited) break;
     const Handle<TextBody> found = FindLabel(*GetNode(), kind);
-    text = kind == TextType ? found.As<engine::Label>() : text;
-    textMesh = kind == TextMeshType ? found.As<Label3D>() : textMesh;
-    richTextUI = kind == RichTextUIType ? found.As<RichLabel>() : richTextUI;
-    richText3D = kind == RichText3DType ? found.As<RichLabel3D>() : richText3D;
+    switch (kind) {
+      case TextType: text = found.As<engine::Label>(); break;
+      case TextMeshType: textMesh = found.As<Label3D>(); break;
+      case RichTextUIType: richTextUI = found.As<RichLabel>(); break;
+      case RichText3DType: richText3D = found.As<RichLabel3D>(); break;
+    }
     isInited = Capture(found, kind);
   }
   Apply(Localization::currentOption);

@@ -28,7 +28,7 @@ void LocalOptionProvider::Describe(TypeBuilder<LocalOptionProvider>& type) {
   type.Check<&T::CheckTable>();
 }
 
-void LocalOptionProvider::CheckTable() {
+void LocalOptionProvider::CheckTable() const {
   const std::optional<TextAsset> table = TextAsset::Find("Local/" + localAssetName);
   if (!table) return ReportMissing("text table", localAssetName);
   for (const std::string& fault : FindTextTableFaults(*table)) ReportFault(fault);

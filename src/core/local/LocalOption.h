@@ -37,8 +37,8 @@ class LocalOptionProvider : public Asset {
   std::string localAssetName;
   std::vector<LocalOption> localData;
 
- private:
-  void CheckTable();
+  // Reports a missing text table and the faults of its lines.
+  void CheckTable() const;
 };
 
 }  // namespace VellPackage

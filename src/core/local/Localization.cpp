@@ -5,7 +5,7 @@
 #include "core/local/ByteReader.h"
 #include "core/settings/Pref.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/storage/Preferences.h"
 
 namespace VellPackage {

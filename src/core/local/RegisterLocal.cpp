@@ -1,7 +1,7 @@
 #include "core/local/FontReplace.h"
 #include "core/local/Localization.h"
 #include "core/local/Localize.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage {

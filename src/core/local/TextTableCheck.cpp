@@ -45,11 +45,21 @@ std::vector<std::string> FindTextTableFaults(const engine::TextAsset& table) {
   std::map<std::string, int> firstLines;
   const std::vector<std::string> lines = engine::Split(table.text, '\n');
   const Row header = CellsOf(lines.front());
-  for (int number = 2; number <= std::ssize(lines); ++number) {
+  if (header.size() < 2) faults.push_back(table.name + ".csv:1: names no language; it begins as KEY,english,...");
+  for (int number = 1; number <= std::ssize(lines); ++number) {
     const std::string& line = lines[number - 1];
     const auto report = [&](const std::string& fault) {
       faults.push_back(Format("{0}.csv:{1}: {2}", table.name, number, fault));
     };
+    if (!engine::IsValidUtf8(line)) {
+      report("is not UTF-8 text");
+      continue;
+    }
+    if (std::ranges::any_of(line, [](char c) { return c >= 0 && c < ' ' && c != '\t' && c != '\r'; })) {
+      report("holds a control character");
+      continue;
+    }
+    if (number == 1) continue;
     const Row row = CellsOf(line);
     if (std::ranges::count(line, '"') % 2 != 0) {
       report("a quote is not closed; write a line break as \\n");

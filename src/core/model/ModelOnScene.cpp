@@ -1,7 +1,7 @@
 #include "core/model/ModelOnScene.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 
 namespace VellPackage {
 

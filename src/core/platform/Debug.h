@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 // The game's log for notes meant for a debugging session. Shipped builds drop every message; what a player or a
 // developer must see goes to the engine's log.

@@ -1,8 +1,8 @@
 #include "core/resources/ObjectDictionary.h"
 
 #include "core/resources/AssetBundleManager.h"
-#include "engine/assets/Data.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/Data.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 

@@ -2,7 +2,7 @@
 #include "core/resources/BundleUsers.h"
 #include "core/resources/ObjectDictionary.h"
 #include "core/resources/ResAsyncManager.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage {

@@ -2,8 +2,8 @@
 
 #include "core/resources/ResAsyncManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace VellPackage {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Prelude.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Ref.h"
+#include "engine/base/clock/DateTime.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace VellPackage {

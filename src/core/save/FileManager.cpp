@@ -6,8 +6,8 @@
 #include <set>
 
 #include "core/save/SaveCipher.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/base/WallClock.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 
@@ -28,7 +28,7 @@ using ReadReport = FileManager::ReadReport;
 // Main files that are there but could not be read. Each is moved aside before it would be overwritten.
 std::set<Path> unreadableFiles;
 // Main files that a newer version wrote. They stay as they are.
-std::set<Path> keptFiles;
+std::set<Path> newerFiles;
 std::map<std::string, ReadReport> reports;
 
 // The empty path, on which every operation fails, when the player has no folder.
@@ -87,11 +87,11 @@ void WriteBackup(const std::string& name, const FileData& fileData) {
 Ref<FileData> ReadMainFile(const std::string& name, Reading& reading) {
   const Path file = MainFile(name);
   const Ref<FileData> fileData = ReadFile(file, &reading);
-  keptFiles.erase(file);
+  newerFiles.erase(file);
   if (fileData || !Disk::Current().Exists(file)) {
     unreadableFiles.erase(file);
   } else if (reading.verdict == Verdict::Newer) {
-    keptFiles.insert(file);
+    newerFiles.insert(file);
     LogWarning("The save " + file.string() + " is not read: " + reading.error + ". It stays as it is.");
   } else if (unreadableFiles.insert(file).second) {
     LogWarning("The save " + file.string() + " cannot be read: " + reading.error +
@@ -126,7 +126,7 @@ Ref<FileData> ReadWithFallbacks(const std::string& name, bool makeBackup, const 
   fileData = ReadFile(BackupFile(name), &backup);
   if (backup.verdict == Verdict::Newer) {
     // A later start whose main file reads would write its backup over this one; so nothing is written.
-    keptFiles.insert(MainFile(name));
+    newerFiles.insert(MainFile(name));
     report.newerBackup = BackupFile(name).string();
     LogWarning("The backup " + report.newerBackup + " is not read: " + backup.error + ". It stays as it is.");
   }
@@ -235,7 +235,7 @@ FileManager::ReadReport FileManager::LastRead(const std::string& name) {
   return report == reports.end() ? ReadReport() : report->second;
 }
 
-bool FileManager::IsKept(const std::string& name) { return keptFiles.contains(MainFile(name)); }
+bool FileManager::IsWrittenByNewer(const std::string& name) { return newerFiles.contains(MainFile(name)); }
 
 Ref<FileData> FileManager::GetFileData(const std::string& name) {
   const Ref<FileData> cached = fileCache.GetOr(name);
@@ -260,7 +260,7 @@ bool FileManager::WriteFileDataToInternalPath(const std::string& name, const Ref
   if (!fileData) return false;
   fileData->writeTime = WallClock::Now();
   const Path copy = CopyFile(name);
-  if (keptFiles.contains(MainFile(name))) {
+  if (newerFiles.contains(MainFile(name))) {
     LogWarning("The save '" + name + "' is not written over what a newer version of the game wrote.");
     return false;
   }

@@ -46,7 +46,7 @@ class FileManager {
                                                            const BodyCheck& check = nullptr);
   static ReadReport LastRead(const std::string& name);
   // True while a main file that a newer version wrote lies under the name.
-  static bool IsKept(const std::string& name);
+  static bool IsWrittenByNewer(const std::string& name);
   // The cached envelope, else a fresh one from the same three sources that is neither stamped nor cached.
   static Ref<FileData> GetFileData(const std::string& name);
   static Ref<FileData> ReadFileDataFromResources(const std::string& name);

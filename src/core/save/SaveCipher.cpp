@@ -7,8 +7,8 @@ namespace VellPackage {
 void SaveCipher::Describe(TypeBuilder<SaveCipher>& type) {
   type.Base<Asset>();
   type.Folder("Pref");
-  type.Fields<&SaveCipher::encryptKey1, &SaveCipher::encryptKey2>();
-  type.Check<&SaveCipher::Cipher>();
+  type.Fields<&SaveCipher::encryptKey1, &SaveCipher::encryptKey2, &SaveCipher::check>();
+  type.Check<&SaveCipher::CheckValues>();
 }
 
 std::optional<DesCipher> SaveCipher::Load() {
@@ -20,6 +20,14 @@ std::optional<DesCipher> SaveCipher::Cipher() const {
   std::optional<DesCipher> cipher = DesCipher::Create(encryptKey1, encryptKey2);
   if (!cipher) ReportFault("encryptKey1 and encryptKey2 need eight characters each");
   return cipher;
+}
+
+void SaveCipher::CheckValues() const {
+  constexpr std::string_view kProbe = "softball";
+  const std::optional<DesCipher> cipher = Cipher();
+  if (cipher && EncodeBase64(cipher->Encipher(Bytes(kProbe.begin(), kProbe.end()))) != check) {
+    ReportFault("encryptKey1 and encryptKey2 are not the values that check was made with, which the saves need");
+  }
 }
 
 }  // namespace VellPackage

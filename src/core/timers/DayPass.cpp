@@ -1,7 +1,7 @@
 #include "core/timers/DayPass.h"
 
 #include "core/utility/Utility.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 
 namespace VellPackage {
 

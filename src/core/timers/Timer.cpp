@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Lasting.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace VellPackage {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/utility/Utility.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/numbers/Random.h"
 
 namespace VellPackage {
 namespace {

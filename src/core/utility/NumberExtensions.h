@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace VellPackage {
 

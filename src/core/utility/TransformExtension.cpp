@@ -4,7 +4,7 @@
 
 #include "core/utility/Utility.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace VellPackage {
 namespace {

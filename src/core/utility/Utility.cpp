@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NodePool.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Time.h"
+#include "engine/widgets/canvas/Canvas.h"
 
 namespace VellPackage {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/Prelude.h"
 #include "core/utility/NumberExtensions.h"
-#include "engine/base/DateTime.h"
+#include "engine/base/clock/DateTime.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/scene/Component.h"
 

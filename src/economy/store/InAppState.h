@@ -16,7 +16,7 @@ struct InAppPack {
   static void Describe(TypeBuilder<InAppPack>& type);
 };
 
-// The products that are sold for real money. Shop screens rely on their order.
+// The products that are sold for real money. The gem packs rely on their order: each is the product at its own index.
 class InAppState : public Pref<InAppState> {
  public:
   static void Describe(TypeBuilder<InAppState>& type);

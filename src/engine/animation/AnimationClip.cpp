@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/canvas/Canvas.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

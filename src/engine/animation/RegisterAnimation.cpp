@@ -2,12 +2,12 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/TimelinePlayer.h"
-#include "engine/assets/DataReader.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/Roster.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

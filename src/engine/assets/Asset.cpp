@@ -5,9 +5,9 @@
 #include <map>
 #include <set>
 
-#include "engine/assets/DataFiles.h"
-#include "engine/assets/DataReader.h"
 #include "engine/assets/Kit.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

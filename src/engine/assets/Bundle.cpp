@@ -1,6 +1,6 @@
 #include "engine/assets/Bundle.h"
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/base/Strings.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 
 namespace engine {
 

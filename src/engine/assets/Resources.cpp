@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/assets/DataFiles.h"
 #include "engine/assets/Kit.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/assets/TextAsset.h"
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 
 namespace engine::Theme {
 namespace {

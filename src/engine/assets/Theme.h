@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 // The named colours and sizes of data/Kit/theme.yaml. Any colour or float in data can be given by such a name.
 namespace engine::Theme {

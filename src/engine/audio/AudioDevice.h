@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/base/Particles.h"
 #include "engine/base/Strings.h"
 
 namespace engine {
@@ -188,6 +189,10 @@ std::string FormatList(std::string_view format, std::span<const FormatArgument> 
     if (filled) {
       text += *filled;
       used = close + 1;
+      if (const std::optional<ParticleChoice> particle = ChooseParticle(*filled, format.substr(used))) {
+        text += particle->form;
+        used += particle->writtenSize;
+      }
     } else {
       text += format[0];
     }

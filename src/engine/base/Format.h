@@ -32,7 +32,8 @@ class FormatArgument {
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
 
 // Fills "{index[,width][:numberFormat]}" placeholders; "{{" and "}}" are braces. A placeholder that is malformed or has
-// no argument stays as it is written.
+// no argument stays as it is written. A Korean particle written in both forms right after a placeholder, as in
+// "{0}와(과)", takes the form that suits what fills it (Particles.h).
 template <class... Arguments>
 std::string Format(std::string_view format, const Arguments&... arguments) {
   const std::array<FormatArgument, sizeof...(Arguments)> list{FormatArgument(arguments)...};

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 
 namespace engine::ActionForms {
 namespace {

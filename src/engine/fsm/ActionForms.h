@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 #include "engine/fsm/FsmAction.h"
 
 // How a line of a graph becomes an action. Any action can be written as its class and fields,

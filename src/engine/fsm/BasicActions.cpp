@@ -2,7 +2,7 @@
 
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 

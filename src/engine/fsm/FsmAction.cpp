@@ -1,6 +1,6 @@
 #include "engine/fsm/FsmAction.h"
 
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 #include "engine/fsm/StateGraph.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"

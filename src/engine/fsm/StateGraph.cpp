@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/fsm/BasicActions.h"
 #include "engine/fsm/GraphReader.h"
 #include "engine/reflect/TypeBuilder.h"

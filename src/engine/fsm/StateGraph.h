@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/fsm/FsmAction.h"
 

@@ -79,6 +79,7 @@ void Input::FeedBack() { pending.push_back({FedEvent::Kind::Back}); }
 void Input::FeedText(std::string_view text) { FeedKey(Keystroke::Kind::Text, text); }
 void Input::FeedBackspace() { FeedKey(Keystroke::Kind::Backspace); }
 void Input::FeedEnter() { FeedKey(Keystroke::Kind::Enter); }
+void Input::FeedEditKey(Keystroke::Kind kind) { FeedKey(kind); }
 
 void Input::BeginFrame() {
   frame = {};

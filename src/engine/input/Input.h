@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 
-// One step of typing: a piece of text, or an editing key.
+// One step of typing: a piece of text, or an editing key. Delete takes the character after the caret, Backspace the one
+// before it; Left and Right move the caret by a character, Home and End to the ends.
 struct Keystroke {
-  enum class Kind { Text, Backspace, Enter };
+  enum class Kind { Text, Backspace, Enter, Delete, Left, Right, Home, End };
 
   Kind kind = Kind::Text;
   std::string text;
@@ -33,6 +34,7 @@ class Input {
   static void FeedText(std::string_view text);
   static void FeedBackspace();
   static void FeedEnter();
+  static void FeedEditKey(Keystroke::Kind kind);
 
   // Takes the next frame's share of the fed events.
   static void BeginFrame();

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Roster.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/paint/BoxStyle.h"
 #include "engine/paint/PaintVertex.h"
 #include "engine/paint/PartialFill.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 
 namespace engine {
 

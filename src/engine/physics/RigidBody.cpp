@@ -3,7 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Roster.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 

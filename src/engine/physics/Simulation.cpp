@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/scene/Roster.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 namespace {

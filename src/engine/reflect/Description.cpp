@@ -1,7 +1,7 @@
 #include "engine/reflect/Description.h"
 
-#include "engine/assets/Data.h"
-#include "engine/base/DateTime.h"
+#include "engine/assets/data/Data.h"
+#include "engine/base/clock/DateTime.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

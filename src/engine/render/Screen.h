@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 // What the game is shown on, which the window or the driver keeps up to date. Screen points have y up.
 namespace engine::Screen {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/DelayedCall.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Routine.h"
+#include "engine/scene/timing/DelayedCall.h"
+#include "engine/scene/timing/Routine.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/Data.h"
+#include "engine/assets/data/Data.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

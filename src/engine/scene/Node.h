@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/OrderedMap.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace engine {
 namespace {

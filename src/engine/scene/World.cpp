@@ -4,7 +4,7 @@
 
 #include "engine/base/Fault.h"
 #include "engine/reflect/Cloner.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 
 namespace engine {
 

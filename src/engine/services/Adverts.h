@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/Event.h"
-#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/services/Service.h"
 
 namespace engine {

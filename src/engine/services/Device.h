@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

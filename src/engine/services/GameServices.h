@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/clock/DateTime.h"
 #include "engine/services/Service.h"
 #include "engine/storage/Bytes.h"
 

@@ -1,8 +1,8 @@
 #include "engine/storage/KeyValueFile.h"
 
-#include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -59,32 +59,62 @@ std::vector<KeyValueFileLoss>& Losses() {
   return losses;
 }
 
-// Files too large to be ours, which are left as they are.
+// Files that are there but were not read, which are left as they are until they read again.
 std::set<fs::path>& Refused() {
   static std::set<fs::path> refused;
   return refused;
 }
 
+std::string Describe(const KeyValueFileLoss& loss) {
+  using enum KeyValueFileLoss::Kind;
+  const std::string name = "The file " + loss.file.string();
+  switch (loss.kind) {
+    case DamagedLines: return name + " had " + std::to_string(loss.lines) + " damaged lines, which were dropped.";
+    case TooLarge: return name + " is too large and is left as it is.";
+    case Unreadable: return name + " could not be read and is left as it is.";
+  }
+  return name;
+}
+
 void Report(const KeyValueFileLoss& loss) {
-  LogWarning(loss.isRefused ? "The file " + loss.file.string() + " is too large and is left as it is."
-                            : "The file " + loss.file.string() + " had " + std::to_string(loss.lines) +
-                                  " damaged lines, which were dropped.");
+  LogWarning(Describe(loss));
   Losses().push_back(loss);
   if (lossHook) lossHook();
+}
+
+void Refuse(const fs::path& file, KeyValueFileLoss::Kind why) {
+  if (Refused().insert(file).second) Report({file, why});
+}
+
+// The file's bytes; none for a file that is not there, and none too, told and kept from writes, for one that is there
+// and was not read. Only a file that is not there may be written anew.
+std::optional<std::string> ReadWhole(const fs::path& file) {
+  using enum KeyValueFileLoss::Kind;
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (!error && size > kLargestFile) {
+    Refuse(file, TooLarge);
+    return std::nullopt;
+  }
+  const std::optional<Bytes> bytes = Disk::Current().Read(file);
+  if (!bytes && !Disk::Current().Exists(file)) {
+    Refused().erase(file);
+    return std::nullopt;
+  }
+  if (!bytes || bytes->size() > kLargestFile) {
+    Refuse(file, bytes ? TooLarge : Unreadable);
+    return std::nullopt;
+  }
+  Refused().erase(file);
+  return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace
 
 KeyValues ReadKeyValueFile(const fs::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) return {};
-  if (size > kLargestFile) {
-    if (Refused().insert(file).second) Report({file, 0, true});
-    return {};
-  }
-  Refused().erase(file);
-  std::ifstream stream(file, std::ios::binary);
+  const std::optional<std::string> text = ReadWhole(file);
+  if (!text) return {};
+  std::istringstream stream(*text);
   KeyValues values;
   int damaged = 0;
   bool isWhole = false;
@@ -94,8 +124,8 @@ KeyValues ReadKeyValueFile(const fs::path& file) {
     if (!isWhole && (stream.eof() || !ParseLine(line, values))) ++damaged;
   }
   // What a file cut short at the end of a line lost cannot be counted.
-  if (!isWhole && damaged == 0 && size > 0) damaged = 1;
-  if (damaged > 0) Report({file, damaged, false});
+  if (!isWhole && damaged == 0 && !text->empty()) damaged = 1;
+  if (damaged > 0) Report({file, KeyValueFileLoss::Kind::DamagedLines, damaged});
   return values;
 }
 

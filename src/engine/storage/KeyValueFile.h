@@ -10,8 +10,8 @@ namespace engine {
 using KeyValues = std::map<std::string, std::string, std::less<>>;
 
 // A small text file of `key=value` lines, for the preferences and the local services. A missing file reads as empty. A
-// damaged line costs that line only, and a line that repeats a key is dropped. A file too large to be one of these
-// reads as empty and is never written over.
+// damaged line costs that line only, and a line that repeats a key is dropped. A file that is there but cannot be read,
+// or is too large to be one of these, reads as empty and is not written over until it reads again.
 KeyValues ReadKeyValueFile(const std::filesystem::path& file);
 
 // Replaces the file in one step, so that a crash leaves the old contents or the new. False when it was not written.
@@ -19,9 +19,13 @@ bool WriteKeyValueFile(const std::filesystem::path& file, const KeyValues& value
 
 // What reading lost: damaged lines of a file, or a file that was refused whole.
 struct KeyValueFileLoss {
+  enum class Kind { DamagedLines, TooLarge, Unreadable };
+
   std::filesystem::path file;
+  Kind kind = Kind::DamagedLines;
   int lines = 0;
-  bool isRefused = false;
+
+  bool IsRefused() const { return kind != Kind::DamagedLines; }
 };
 
 // The losses since the last call, for the player to be told.

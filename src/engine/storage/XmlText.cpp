@@ -6,8 +6,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "engine/base/DateTime.h"
 #include "engine/base/Fault.h"
+#include "engine/base/clock/DateTime.h"
 #include "engine/storage/stream/StreamType.h"
 
 namespace engine {

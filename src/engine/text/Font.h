@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Theme.h"
 #include "engine/paint/Painter.h"
 #include "engine/text/TextBodyFields.h"
-#include "engine/text/TextLayout.h"
+#include "engine/text/layout/TextLayout.h"
 
 namespace engine {
 

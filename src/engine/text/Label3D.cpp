@@ -1,7 +1,7 @@
 #include "engine/text/Label3D.h"
 
 #include "engine/text/TextBodyFields.h"
-#include "engine/text/TextLayout.h"
+#include "engine/text/layout/TextLayout.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Theme.h"
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
-#include "engine/text/TextLayout.h"
+#include "engine/text/layout/TextLayout.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Fault.h"
-#include "engine/scene/Frame.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/tween/Curve.h"
 
 namespace engine {

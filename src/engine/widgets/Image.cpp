@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/DataReader.h"
 #include "engine/assets/Theme.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/paint/Painter.h"
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"

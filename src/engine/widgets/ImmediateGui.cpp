@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace engine {
 

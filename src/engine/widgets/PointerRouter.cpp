@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/input/Input.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/CanvasWalk.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/canvas/CanvasWalk.h"
 
 namespace engine::PointerRouter {
 namespace {

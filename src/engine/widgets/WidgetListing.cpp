@@ -1,9 +1,9 @@
 #include "engine/widgets/WidgetListing.h"
 
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/CanvasWalk.h"
-#include "engine/widgets/Control.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/canvas/CanvasWalk.h"
+#include "engine/widgets/controls/Control.h"
 
 namespace engine {
 namespace {

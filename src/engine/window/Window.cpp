@@ -3,15 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "engine/base/Fault.h"
 #include "engine/input/Input.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
-#include "engine/widgets/TextEntry.h"
+#include "engine/widgets/controls/TextEntry.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,21 @@ glm::ivec2 FirstSize() {
 }
 
 // An input method would swallow keys if text input stayed on.
+// The keys that move the caret or delete, as in a one-line field of the desktop, where up and down go to the ends.
+std::optional<Keystroke::Kind> EditKeyOf(SDL_Keycode code) {
+  using enum Keystroke::Kind;
+  switch (code) {
+    case SDLK_DELETE: return Delete;
+    case SDLK_LEFT: return Left;
+    case SDLK_RIGHT: return Right;
+    case SDLK_HOME:
+    case SDLK_UP: return Home;
+    case SDLK_END:
+    case SDLK_DOWN: return End;
+    default: return std::nullopt;
+  }
+}
+
 void FollowTextEntry() {
   if (TextEntry::IsOpen() == static_cast<bool>(SDL_IsTextInputActive())) return;
   TextEntry::IsOpen() ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -119,6 +135,7 @@ void Window::OnButton(const SDL_MouseButtonEvent& button) {
 void Window::OnKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   if (code == SDLK_BACKSPACE) Input::FeedBackspace();
+  if (const std::optional<Keystroke::Kind> edit = EditKeyOf(code)) Input::FeedEditKey(*edit);
   if (key.repeat) return;
   if (code == SDLK_ESCAPE) Input::FeedBack();
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) key.keysym.mod& KMOD_ALT ? ToggleFullScreen() : Input::FeedEnter();

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/render/gpu/Bitmap.h"
 
 struct SDL_Window;

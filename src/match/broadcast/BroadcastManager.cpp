@@ -6,7 +6,7 @@
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "match/broadcast/AtBatDecision.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -9,12 +9,12 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 #include "match/broadcast/BroadcastManager.h"
 #include "match/broadcast/StadiumCues.h"
-#include "people/figures/FaceTextureControl.h"
+#include "people/figures/face/FaceTextureControl.h"
 #include "people/looks/ColorModel.h"
 #include "ui/tabs/Tab.h"
 
@@ -50,8 +50,10 @@ void BroadcastRecordChanceSlot::Describe(TypeBuilder<BroadcastRecordChanceSlot>&
   type.Methods<&T::OnButtonPlayGame, &T::OnButtonFreePlayGame, &T::OnButtonCancel, &T::DisableButton>();
 }
 
+// A chance that was answered keeps the price it showed then: a ticket, or the gems once the tickets had run out.
 void BroadcastRecordChanceSlot::OnEnabled() {
   costMark->SetActive(playBtn->Interactable());
+  if (IsAnswered()) return;
   stateTab->Select(PlayState::Instance->remainSpeakerTicker.Value() > 0 ? 0 : 1);
   costText->SetText(PrefSoftBall::Instance->speakerTicketCost.ToString(false, true));
 }

@@ -3,7 +3,7 @@
 #include "club/match/PlayState.h"
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "match/controls/ZoneMarkers.h"
 #include "match/stadium/PitchKind.h"

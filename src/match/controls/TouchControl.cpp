@@ -1,6 +1,6 @@
 #include "match/controls/TouchControl.h"
 
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "ui/touch/TouchHandler.h"
 #include "ui/tutorial/TutorialManager.h"
 

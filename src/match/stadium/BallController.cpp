@@ -4,10 +4,10 @@
 #include "club/tables/PrefSoftBall.h"
 #include "core/audio/Audio.h"
 #include "core/utility/TransformExtension.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "match/stadium/PlayballPlayerControl.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

@@ -1,6 +1,6 @@
 #include "club/SharedControlSB.h"
 #include "club/match/PlayState.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "match/stadium/BallController.h"
 #include "match/stadium/PitchKind.h"
 #include "match/stadium/PlayballPlayerControl.h"

@@ -5,7 +5,7 @@
 #include "core/utility/TransformExtension.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "match/broadcast/StadiumCues.h"
 #include "match/stadium/BallController.h"
 #include "match/stadium/PlayerEntityControl.h"

@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "match/stadium/BallController.h"
 #include "match/stadium/PlayballPlayerControl.h"
 #include "people/figures/CharAttachPoint.h"

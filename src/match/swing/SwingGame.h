@@ -2,7 +2,7 @@
 
 #include "core/model/ModelStable.h"
 #include "core/settings/Pref.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 // The screen, state and settings of a batting mini-game. It has no rules, and nothing leads to it.
 namespace VellPackage::Tycoon::Adoptor::SoftBall::Swing {

@@ -2,9 +2,9 @@
 
 #include "core/utility/TransformExtension.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "people/figures/CharAttachPoint.h"
 

@@ -1,7 +1,7 @@
 #include "people/actions/FieldActionPointManager.h"
 
 #include "core/utility/Utility.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "people/SharedControlAD.h"
 
 namespace VellPackage::Tycoon::Adoptor {

@@ -1,8 +1,8 @@
 #include "people/cards/ModalColorPicker.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/ColorPicker.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/ColorPicker.h"
 #include "people/looks/ColorModel.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tabs/Tab.h"

@@ -3,8 +3,8 @@
 #include "core/local/Localization.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace VellPackage::Tycoon::Adoptor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "people/Character.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace engine {
 class Button;

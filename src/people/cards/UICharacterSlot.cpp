@@ -6,8 +6,8 @@
 #include "people/TycoonStateAD.h"
 #include "people/cards/ModalColorPicker.h"
 #include "people/cards/UIEquipSlotItem.h"
-#include "people/figures/FaceTextureControl.h"
 #include "people/figures/PlayerEntityOutfit.h"
+#include "people/figures/face/FaceTextureControl.h"
 #include "people/looks/AppearanceControl.h"
 #include "ui/tabs/Tab.h"
 

@@ -7,8 +7,8 @@
 #include "people/TycoonStateAD.h"
 #include "people/cards/ModalColorPicker.h"
 #include "people/cards/ModalEquippedItem.h"
-#include "people/figures/FaceTextureControl.h"
 #include "people/figures/PlayerShowcaseEntityOutfit.h"
+#include "people/figures/face/FaceTextureControl.h"
 #include "people/shop/UIItemList.h"
 #include "ui/menu/MenuManager.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/utility/NumberExtensions.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/PrefTycoon.h"
 #include "town/Uid.h"

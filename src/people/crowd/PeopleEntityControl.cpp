@@ -6,8 +6,8 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/scene/timing/Time.h"
 #include "people/crowd/PeopleManager.h"
 #include "town/loading/FieldLoader.h"
 

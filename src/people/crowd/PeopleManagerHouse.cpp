@@ -4,7 +4,7 @@
 
 #include "core/utility/Utility.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/PrefAdoptor.h"
 #include "people/SharedControlAD.h"

@@ -1,7 +1,7 @@
 #include "people/figures/Props.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace VellPackage::Tycoon::Adoptor::Props {
 namespace {

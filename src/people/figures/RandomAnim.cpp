@@ -3,9 +3,9 @@
 #include "core/utility/Utility.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace VellPackage::Tycoon::Adoptor {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "people/figures/CharAttachPoint.h"
-#include "people/figures/FaceLayerAnim.h"
-#include "people/figures/FaceTextureControl.h"
 #include "people/figures/PlayerShowcaseEntityOutfit.h"
 #include "people/figures/RandomAnim.h"
 #include "people/figures/RenderToImage.h"
+#include "people/figures/face/FaceLayerAnim.h"
+#include "people/figures/face/FaceTextureControl.h"
 
 namespace VellPackage::Tycoon::Adoptor {
 

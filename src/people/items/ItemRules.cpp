@@ -4,8 +4,8 @@
 #include "engine/services/Analytics.h"
 #include "people/SharedControlAD.h"
 #include "people/TycoonStateAD.h"
-#include "people/figures/FaceTextureControl.h"
 #include "people/figures/PlayerShowcaseEntityOutfit.h"
+#include "people/figures/face/FaceTextureControl.h"
 #include "people/items/HouseBeautyInfo.h"
 
 namespace VellPackage::Tycoon::Adoptor {

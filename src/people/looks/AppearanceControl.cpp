@@ -1,7 +1,7 @@
 #include "people/looks/AppearanceControl.h"
 
 #include "core/utility/TransformExtension.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "town/PrefTycoon.h"
 
 namespace VellPackage::Tycoon::Adoptor {

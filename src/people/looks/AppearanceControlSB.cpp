@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "people/TycoonStateAD.h"
 #include "people/shop/ItemUse.h"
 #include "people/shop/UIItemSlot.h"

@@ -48,13 +48,14 @@ void UIItemShopSlot::UpdateUI() {
 }
 
 void UIItemShopSlot::OnButtonSelect() {
-  const bool deselects = itemVal == TycoonStateAD::ShopSelectedItem() || RefuseLocked(*itemVal);
+  const bool deselects = TakesOffOnTap(itemVal, TycoonStateAD::ShopSelectedItem()) || RefuseLocked(*itemVal);
   TycoonStateAD::SetShopSelectedItem(deselects ? nullptr : itemVal);
   TryOn(TycoonStateAD::ShopSelectedItem());
 }
 
 void UIItemInventorySlot::OnButtonSelect() {
-  TycoonStateAD::SetInventorySelectedItem(itemVal == TycoonStateAD::InventorySelectedItem() ? nullptr : itemVal);
+  const bool deselects = TakesOffOnTap(itemVal, TycoonStateAD::InventorySelectedItem());
+  TycoonStateAD::SetInventorySelectedItem(deselects ? nullptr : itemVal);
   TryOn(TycoonStateAD::InventorySelectedItem());
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "club/career/UserData.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"

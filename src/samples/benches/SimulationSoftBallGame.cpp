@@ -2,11 +2,11 @@
 
 #include <numeric>
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

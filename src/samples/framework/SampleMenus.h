@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/fsm/InitSceneFromPM.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 #include "ui/modal/MenuModal.h"
 
 namespace engine {

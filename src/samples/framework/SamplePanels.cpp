@@ -6,9 +6,9 @@
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "ui/toast/ToasterMessage.h"
 
 namespace VellPackage::Sample {

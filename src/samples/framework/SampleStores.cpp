@@ -2,9 +2,9 @@
 
 #include "core/save/FileManager.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/services/Device.h"
 #include "engine/text/Label.h"
 #include "ui/menu/MenuManager.h"

@@ -1,8 +1,9 @@
 #include "screens/atbat/StadiumScoreboard.h"
 
 #include "club/match/PlayState.h"
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "club/tables/Team.h"
+#include "engine/base/Fault.h"
 #include "engine/paint/SpriteRenderer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label3D.h"
@@ -33,6 +34,13 @@ void StadiumScoreboard::Describe(TypeBuilder<StadiumScoreboard>& type) {
   type.Base<Component>();
   type.Fields<&T::innings, &T::awayRuns, &T::homeRuns, &T::awayName, &T::homeName, &T::awayTotal, &T::homeTotal,
               &T::awayMark, &T::homeMark>();
+  type.Check<&T::CheckColumns>();
+}
+
+void StadiumScoreboard::CheckColumns() const {
+  if (awayRuns.size() != innings.size() || homeRuns.size() != innings.size()) {
+    ReportFault("innings, awayRuns and homeRuns need one label for each column");
+  }
 }
 
 void StadiumScoreboard::OnEnabled() {

@@ -18,14 +18,15 @@ class StadiumScoreboard : public Component {
 
   void Redraw();
 
-  std::vector<Handle<Label3D>> innings;  // The numbers over the columns.
-  std::vector<Handle<Label3D>> awayRuns, homeRuns;
+  std::vector<Handle<Label3D>> innings;             // The numbers over the columns.
+  std::vector<Handle<Label3D>> awayRuns, homeRuns;  // One for each column, as the data check holds.
   Handle<Label3D> awayName, homeName, awayTotal, homeTotal;
   Handle<SpriteRenderer> awayMark, homeMark;
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
+  void CheckColumns() const;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

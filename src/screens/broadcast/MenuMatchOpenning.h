@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/comparison/ClubLabels.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

@@ -1,6 +1,6 @@
 #include "club/SharedControlSB.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "screens/broadcast/MenuMatchBroadcast.h"
 #include "screens/broadcast/MenuMatchOpenning.h"
 #include "screens/broadcast/ModalMenuExitGame.h"

@@ -2,7 +2,7 @@
 
 #include "club/match/GameType.h"
 #include "screens/comparison/ClubLabels.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

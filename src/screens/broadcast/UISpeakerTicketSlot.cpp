@@ -3,7 +3,7 @@
 #include "club/match/PlayState.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

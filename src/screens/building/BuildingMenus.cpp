@@ -8,7 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/services/Analytics.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "town/SharedControl.h"
 #include "town/TycoonState.h"
 #include "town/view/FieldManager.h"

@@ -2,7 +2,7 @@
 
 #include "screens/building/UIBuildingSelectSlot.h"
 #include "town/field/HouseVal.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace engine {
 class Button;

@@ -3,7 +3,7 @@
 #include "core/utility/TransformExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "screens/building/BuildingMenus.h"
 #include "town/PrefTycoon.h"
 #include "town/view/FieldManager.h"

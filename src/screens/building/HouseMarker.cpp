@@ -4,9 +4,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "town/field/Field.h"
 
 namespace VellPackage::Tycoon {

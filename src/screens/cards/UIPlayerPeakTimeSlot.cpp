@@ -5,8 +5,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/layout/Layout.h"
-#include "ui/widgets/UILineImg.h"
-#include "ui/widgets/UIPolygon.h"
+#include "ui/widgets/shapes/UILineImg.h"
+#include "ui/widgets/shapes/UIPolygon.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {

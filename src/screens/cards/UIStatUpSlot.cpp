@@ -1,7 +1,7 @@
 #include "screens/cards/UIStatUpSlot.h"
 
 #include "engine/base/Format.h"
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "screens/cards/Ability.h"

@@ -1,7 +1,7 @@
 #include "screens/comparison/UITeamDiff.h"
 
 #include "club/career/UserData.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"

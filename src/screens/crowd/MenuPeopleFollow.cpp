@@ -4,7 +4,7 @@
 #include "core/utility/TransformExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "people/crowd/PeopleManager.h"
 #include "screens/crowd/FollowSlots.h"

@@ -2,7 +2,7 @@
 
 #include "club/roster/Player.h"
 #include "core/utility/TransformExtension.h"
-#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
 #include "people/figures/PlayerEntityOutfit.h"
 #include "town/PrefTycoon.h"
 

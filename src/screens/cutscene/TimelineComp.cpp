@@ -3,7 +3,7 @@
 #include "club/Lists.h"
 #include "club/career/UserData.h"
 #include "core/utility/TransformExtension.h"
-#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "people/figures/PlayerEntityOutfit.h"
 #include "town/PrefTycoon.h"

@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "screens/club/ClubScreens.h"
 #include "screens/giftshop/GiftCatalogueMenus.h"
 #include "ui/toast/Toast.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/giftshop/MenuGiftShop.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 #include "ui/tabs/TabKinds.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/layout/Layout.h"
 #include "screens/giftshop/MenuGiftShop.h"
-#include "ui/widgets/UILineImg.h"
+#include "ui/widgets/shapes/UILineImg.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

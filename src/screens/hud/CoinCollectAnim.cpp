@@ -1,10 +1,10 @@
 #include "screens/hud/CoinCollectAnim.h"
 
 #include "club/career/UserData.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "screens/hud/HudMenus.h"
 #include "town/SharedControl.h"
 #include "ui/menu/MenuManager.h"

@@ -1,7 +1,7 @@
 #include "screens/hud/HudMenus.h"
 
 #include "core/fsm/FsmEntity.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"
 #include "town/camera/FieldCamControl.h"

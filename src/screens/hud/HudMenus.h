@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/menu/MenuWithAnimator.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace engine {
 class Image;

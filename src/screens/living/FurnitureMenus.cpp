@@ -4,7 +4,7 @@
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "screens/living/MenuLivingRoom.h"
 #include "town/SharedControl.h"
 #include "town/interior/InteriorItem.h"

@@ -28,11 +28,11 @@ void FixtureMenu<Kind>::Describe(TypeBuilder<FixtureMenu>& type) {
 
 template <class Kind>
 void FixtureMenu<Kind>::ShowFixture(const std::string& reward, Label& rewardLabel, Label& forecastLabel) {
-  if (homeTeamSlot) homeTeamSlot->Init(HomeTeam()->id);
-  if (awayTeamSlot) awayTeamSlot->Init(AwayTeam()->id);
-  if (powBarTrans) ShowShares(powBarTrans, ctrBarTrans, agiBarTrans);
+  if (homeTeamSlot) homeTeamSlot->Init(fixture.HomeTeam()->id);
+  if (awayTeamSlot) awayTeamSlot->Init(fixture.AwayTeam()->id);
+  if (powBarTrans) fixture.ShowShares(powBarTrans, ctrBarTrans, agiBarTrans);
   rewardLabel.SetText(reward);
-  forecastLabel.SetText(Forecast());
+  forecastLabel.SetText(fixture.Forecast());
 }
 
 template class FixtureMenu<ImmediateMenu>;
@@ -46,10 +46,10 @@ void MenuMatchRegularInfo::Describe(TypeBuilder<MenuMatchRegularInfo>& type) {
 
 void MenuMatchRegularInfo::Opening() {
   FixtureMenu::Opening();
-  Offer(Fixture::OfSeason(GameType::Regular));
-  rivalTeam->AutoPosition();
-  ShowFixture(CoinRewardText());
-  teamDiff->InitWithAvg(*HomeTeam(), *AwayTeam(), myteamIsHome ? 0 : 1, 0);
+  fixture = Fixture::OfSeason(GameType::Regular);
+  fixture.rivalTeam->AutoPosition();
+  ShowFixture(fixture.CoinRewardText());
+  teamDiff->InitWithAvg(*fixture.HomeTeam(), *fixture.AwayTeam(), fixture.myteamIsHome ? 0 : 1, 0);
   regularReward->SetActive(PaysGemsOnDay(*UserData::Instance->league, UserData::Instance->league->currentGameNum));
   regularRewardText->SetText(Format("x{0}", Const::regularMatchGemReward));
 }
@@ -63,9 +63,9 @@ void MenuMatchSuddenInfo::Describe(TypeBuilder<MenuMatchSuddenInfo>& type) {
 
 void MenuMatchSuddenInfo::Opening() {
   FixtureMenu::Opening();
-  Offer(Fixture::DrawSudden());
-  teamSlot->Init(gameCond.teamID);
-  ShowFixture(CoinRewardText());
+  fixture = Fixture::DrawSudden();
+  teamSlot->Init(fixture.gameCond.teamID);
+  ShowFixture(fixture.CoinRewardText());
 }
 
 void MenuMatchPlayoffSemiFinal::Describe(TypeBuilder<MenuMatchPlayoffSemiFinal>& type) {
@@ -80,11 +80,11 @@ void MenuMatchPlayoffSemiFinal::Opening() {
   FixtureMenu::Opening();
   league = UserData::Instance->league;
   const std::vector<std::string>& seeds = league->playoffSemiFinalTeamID;
-  myTeamIndex = MyTeamIndex(seeds);
-  oppIndex = OpponentIndex(myTeamIndex, std::ssize(seeds));
-  Offer(Fixture::OfSeason(GameType::SemiFinal));
+  myTeamIndex = Fixture::MyTeamIndex(seeds);
+  oppIndex = Fixture::OpponentIndex(myTeamIndex, std::ssize(seeds));
+  fixture = Fixture::OfSeason(GameType::SemiFinal);
   ShowClubs(slots, {seeds.at(0), seeds.at(3), seeds.at(1), seeds.at(2)});
-  ShowFixture(Format("{0} : {1}", Localization::Get("winReward"), FullRewardText()), *tReward, *tExpertRate);
+  ShowFixture(Format("{0} : {1}", Localization::Get("winReward"), fixture.FullRewardText()), *tReward, *tExpertRate);
   const bool isFirstPair = league->GetSemiFinalBlock(UserData::Instance->MyTeam()->id) == 0;
   statTableRect->SetAnchoredPosition({isFirstPair ? -kPairX : kPairX, statTableRect->AnchoredPosition().y});
 }
@@ -92,9 +92,9 @@ void MenuMatchPlayoffSemiFinal::Opening() {
 void MenuMatchPlayoffFinal::Opening() {
   FixtureMenu::Opening();
   league = UserData::Instance->league;
-  myTeamIndex = MyTeamIndex(league->playoffFinalTeamID);
-  Offer(Fixture::OfSeason(GameType::Final));
-  ShowFixture(Format("{0} {1}", Localization::Get("winReward"), FullRewardText()));
+  myTeamIndex = Fixture::MyTeamIndex(league->playoffFinalTeamID);
+  fixture = Fixture::OfSeason(GameType::Final);
+  ShowFixture(Format("{0} {1}", Localization::Get("winReward"), fixture.FullRewardText()));
   Audio::PlayOneShot("clap");
 }
 

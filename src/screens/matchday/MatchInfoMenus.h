@@ -2,7 +2,7 @@
 
 #include "screens/matchday/Fixture.h"
 #include "ui/lists/UIElementList.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 
 // The screens that present a match, one for each kind. Each sends "READY" when the user takes it.
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -11,15 +11,17 @@ class League;
 class UIMatchTeamSlot;
 class UITeamDiff;
 
-// What the screens of one fixed opponent share: each is the match that it offers, from its opening until the user
+// What the screens of one fixed opponent share: each holds the match that it offers, from its opening until the user
 // is ready. `Kind` is the kind of menu.
 template <class Kind>
-class FixtureMenu : public Kind, public Fixture {
+class FixtureMenu : public Kind {
  public:
   static void Describe(TypeBuilder<FixtureMenu>& type);
 
-  void OnButtonReady() { Accept(); }
-  void OnButtonShowDetail() { Compare(); }
+  void OnButtonReady() { fixture.Accept(); }
+  void OnButtonShowDetail() { fixture.Compare(); }
+
+  Fixture fixture;  // Set as the screen opens.
 
   // The semi-final has texts of its own in their place.
   Handle<Label> rewardText, expertRatingText;
@@ -27,7 +29,6 @@ class FixtureMenu : public Kind, public Fixture {
   Handle<Node> powBarTrans, ctrBarTrans, agiBarTrans;
 
  protected:
-  void Offer(Fixture offer) { static_cast<Fixture&>(*this) = std::move(offer); }
   void ShowFixture(const std::string& reward) { ShowFixture(reward, *rewardText, *expertRatingText); }
   void ShowFixture(const std::string& reward, Label& rewardLabel, Label& forecastLabel);
 };

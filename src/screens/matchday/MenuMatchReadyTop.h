@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/club/lineup/MenuTeamPosTop.h"
+#include "screens/club/lineup/positions/MenuTeamPosTop.h"
 #include "screens/comparison/ClubLabels.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -4,7 +4,7 @@
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"
 #include "people/TycoonStateAD.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "people/shop/UISelectedItem.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "ui/modal/MenuModal.h"

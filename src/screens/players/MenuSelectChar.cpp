@@ -2,7 +2,7 @@
 
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/text/Label.h"
 #include "people/TycoonStateAD.h"
 #include "people/figures/PlayerShowcaseEntityOutfit.h"

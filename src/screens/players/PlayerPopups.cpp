@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "people/TycoonStateAD.h"
 #include "people/crowd/PeopleEntityControl.h"
 #include "people/shop/UISelectedItem.h"

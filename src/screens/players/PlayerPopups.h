@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/players/PlayerSheets.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 #include "ui/tabs/Tab.h"
 
 namespace VellPackage::Tycoon::Adoptor {

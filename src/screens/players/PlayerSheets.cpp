@@ -3,7 +3,7 @@
 #include "club/Lists.h"
 #include "club/career/UserData.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/layout/LayoutItem.h"
 #include "people/TycoonStateAD.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/broadcast/ScoreboardMenu.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 #include "ui/tabs/TabKinds.h"
 
 // The screens that tell how a match ended.

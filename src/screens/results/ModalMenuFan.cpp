@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

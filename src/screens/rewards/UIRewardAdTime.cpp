@@ -8,7 +8,7 @@
 #include "economy/ads/RewardAds.h"
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "town/SharedControl.h"

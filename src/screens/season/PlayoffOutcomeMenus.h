@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 #include "ui/tabs/TabKinds.h"
 
 // One screen for each way in which the league games, a semi-final or the final can end.

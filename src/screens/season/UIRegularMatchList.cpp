@@ -10,7 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/layout/Layout.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -1,20 +1,17 @@
 #include "screens/shop/CreditSlots.h"
 
-#include "club/SharedControlSB.h"
+#include "club/career/Purchases.h"
 #include "club/tables/PrefSoftBall.h"
 #include "core/flags/Flag.h"
 #include "core/local/Localization.h"
 #include "economy/Wallet.h"
 #include "economy/store/InApp.h"
-#include "economy/store/InAppState.h"
-#include "economy/store/PurchaseHandler.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "people/items/Item.h"
 #include "screens/shop/MenuCreditShop.h"
-#include "ui/modal/MenuModal.h"
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -69,7 +66,7 @@ void UIBuckBuySlot::OnButtonActSelect() {
 // The shop may be gone by the time the store answers; the save is still the one it would make.
 void UIBuckBuySlot::ActionBuy(bool isSuccess, int id, Handle<MenuCreditShop> menu, bool isInGame) {
   if (!isSuccess) return ToastRefusal("failed");
-  Wallet::Instance->AddCredit({PrefSoftBall::Instance->gemItem.at(id).good});
+  GrantGems(id);
   if (menu) return menu->OnInAppBuySuccess();
   isInGame ? MenuCreditShopInGame::SaveCareerInGame() : MenuCreditShop::SaveCareer();
 }
@@ -119,38 +116,9 @@ void UIPackageSlot::OnButtonActSelect() {
 void UIPackageSlot::ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
                               Handle<UIPackageSlot> slot) {
   if (!isSuccess) return ToastRefusal("failed");
-  Give(packageID, pack, true);
+  GrantPackage(packageID, pack, true);
   MenuCreditShop::SaveCareer();
   if (slot) slot->UpdateUI();
-}
-
-void UIPackageSlot::Give(const std::string& packageID, const RewardPack& pack, bool isTold) {
-  SharedControlSB::Instance->GetPackage(pack);
-  Flag::Instance->SetFlag(packageID, 1);
-  if (!isTold) return;
-  OpenModal("modalSimple", {.title = Localization::Get("package"),
-                            .message = Format("'{0}'\n{1}", Localization::Get(pack.id), Localization::Get("buyItem")),
-                            .yesCaption = Localization::Get("ok")});
-}
-
-// A purchase that the store delivers with nobody waiting, as at a start after a purchase whose save failed, is granted
-// as the town's shop would grant it. A start may bring thousands at once: they are saved together, and of packages only
-// the first of them is told.
-PurchaseHandler::Callback GrantUnclaimed(const std::string& productId) {
-  if (!PrefSoftBall::Instance->GetPackage(productId).id.empty()) {
-    return [pack = PrefSoftBall::Instance->GetPackage(productId)](const std::string& id, bool success) {
-      if (!success) return ToastRefusal("failed");
-      UIPackageSlot::Give(id, pack, MenuCreditShop::SaveCareerAfterFrame());
-    };
-  }
-  const auto& packs = InAppState::Instance->products;
-  const auto index = std::ranges::find(packs, productId, &InAppPack::id) - packs.begin();
-  if (index >= std::ssize(PrefSoftBall::Instance->gemItem)) return nullptr;
-  return [index](const std::string&, bool success) {
-    if (!success) return ToastRefusal("failed");
-    Wallet::Instance->AddCredit({PrefSoftBall::Instance->gemItem.at(index).good});
-    MenuCreditShop::SaveCareerAfterFrame();
-  };
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

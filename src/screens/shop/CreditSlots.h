@@ -2,7 +2,6 @@
 
 #include "economy/CostText.h"
 #include "economy/Reward.h"
-#include "economy/store/PurchaseHandler.h"
 #include "ui/tabs/Tab.h"
 
 // The offers of the credit shop. The store may answer after a slot is gone, so what was paid for never depends on it.
@@ -59,8 +58,6 @@ class UIPackageSlot : public Component {
   // Grants the package bought under the flag `packageID`; the slot may be gone.
   static void ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
                         Handle<UIPackageSlot> slot);
-  // The package's goods and its flag, told with a dialog when asked.
-  static void Give(const std::string& packageID, const RewardPack& pack, bool isTold);
 
   std::string packageID;  // Also the store's product and the flag that marks it bought.
   Handle<Label> nameText, contentsText, costText;
@@ -72,8 +69,5 @@ class UIPackageSlot : public Component {
 
   RewardPack pack;
 };
-
-// What the store's purchases that nobody waits for are given to; null for a product that the shop does not sell.
-PurchaseHandler::Callback GrantUnclaimed(const std::string& productId);
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -1,9 +1,8 @@
 #include "screens/shop/MenuCreditShop.h"
 
-#include "club/career/GameCoreState.h"
+#include "club/career/Purchases.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/DelayedCall.h"
 #include "town/SharedControl.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -32,28 +31,12 @@ void MenuCreditShop::OnButtonTab(int num) {
   UpdateUI();
 }
 
-void MenuCreditShop::SaveCareer() {
-  GameCoreState::Instance->SaveUserData();
-  GameCoreState::Instance->SaveSaveSlotData();
-}
-
-bool MenuCreditShop::SaveCareerAfterFrame() {
-  static bool isAsked = false;
-  if (std::exchange(isAsked, true)) return false;
-  DelayedCall::AfterReal(nullptr, 0, [] {
-    isAsked = false;
-    SaveCareer();
-  });
-  return true;
-}
+void MenuCreditShop::SaveCareer() { SavePurchase(false); }
 
 void MenuCreditShop::OnBuySuccess() { SharedControl::Instance->SetDataModifiedFlag(true); }
 
 void MenuCreditShopInGame::OnInAppBuySuccess() { SaveCareerInGame(); }
 
-void MenuCreditShopInGame::SaveCareerInGame() {
-  GameCoreState::Instance->SaveUserDataWithPrevTick();
-  GameCoreState::Instance->SaveSaveSlotData();
-}
+void MenuCreditShopInGame::SaveCareerInGame() { SavePurchase(true); }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

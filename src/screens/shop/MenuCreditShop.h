@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 #include "ui/tabs/Tab.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -18,8 +18,6 @@ class MenuCreditShop : public MenuWithTween<MenuCreditShop> {
   // Asks the game flow for the shop.
   static void OpenOnTab(int num);
   static void SaveCareer();
-  // Saves once after this frame, however many purchases it brings; true for the first of them.
-  static bool SaveCareerAfterFrame();
 
   void Opening() override;
   void OnButtonTab(int num);

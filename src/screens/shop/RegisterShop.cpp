@@ -13,7 +13,6 @@ void RegisterShop() {
   Register<UIBuckBuySlot>();
   Register<UICoinBuySlot>();
   Register<UIPackageSlot>();
-  PurchaseHandler::unclaimedGrant = &GrantUnclaimed;
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

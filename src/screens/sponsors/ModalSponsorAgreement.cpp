@@ -2,7 +2,7 @@
 
 #include "club/sponsors/SponsorVal.h"
 #include "core/local/Localization.h"
-#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

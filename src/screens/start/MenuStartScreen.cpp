@@ -8,7 +8,7 @@
 #include "core/platform/AndroidUtilPlugin.h"
 #include "core/platform/QuitBridge.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "ui/modal/MenuModal.h"
 

@@ -1,7 +1,7 @@
 #include "screens/start/SaveSlotMenus.h"
 
 #include "club/career/GameCoreState.h"
-#include "club/career/SaveSlotData.h"
+#include "club/career/saves/SaveSlotData.h"
 #include "club/tables/Team.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
@@ -85,7 +85,7 @@ void SelectFlagSlot::Init() {
   infoObj->SetActive(isOpen);
   lockMark->SetActive(!isOpen);
   if (!isOpen) return;
-  teamLogo->SetSprite(Team::list.at(slotNum)->teamLogo);
+  teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
   teamShortText->SetText(SaveSlotData::Instance->GetTeamShortName(slotNum));
   dayText->SetText(FormatDays("{0}<size=70%>{1}</size>", slotNum));
 }
@@ -109,7 +109,7 @@ void MenuSelectSaveContinue::Refresh() {
   const bool isOpen = SharedControl::IsAvailableSlot(slotNum);
   stateTab.Select(isOpen ? 0 : 1);
   if (isOpen) {
-    teamLogo->SetSprite(team.teamLogo);
+    teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
     nameAndDayText->SetText(SaveSlotData::Instance->GetTeamFullName(slotNum) +
                             FormatDays(" / {0}<size=80%>{1}</size>", slotNum));
   } else {

@@ -2,7 +2,7 @@
 
 #include "core/settings/PrefVellPackage.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/audio/Audio.h"
 #include "core/utility/TransformExtension.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"
 #include "screens/cards/UIPlayerSlot.h"

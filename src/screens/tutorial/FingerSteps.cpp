@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/controls/Button.h"
 #include "screens/building/BuildingMenus.h"
 #include "screens/hud/MenuBottom.h"
 #include "town/view/FieldManager.h"

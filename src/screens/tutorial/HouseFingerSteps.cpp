@@ -3,7 +3,7 @@
 #include "club/houses/HouseGiftShopInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "people/TycoonStateAD.h"
 #include "screens/giftshop/GiftStandMarkers.h"
 #include "town/interior/Interior.h"

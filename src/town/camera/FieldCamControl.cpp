@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "town/camera/MarkerFieldInfo.h"
 #include "town/view/FieldManager.h"
 #include "ui/touch/TouchHandler.h"

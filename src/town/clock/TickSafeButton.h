@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace VellPackage::Tycoon {
 

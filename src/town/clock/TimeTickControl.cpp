@@ -1,7 +1,7 @@
 #include "town/clock/TimeTickControl.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "town/PrefTycoon.h"
 #include "town/clock/TimeTick.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -1,7 +1,7 @@
 #include "town/interior/Interior.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "town/DataRule.h"
 #include "town/Uid.h"
 #include "town/interior/InteriorItem.h"

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "town/interior/InteriorItem.h"
 #include "town/interior/InteriorItemProp.h"
 #include "ui/recolor/MeshVertexColor.h"

@@ -2,7 +2,7 @@
 
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "town/TycoonState.h"
 #include "town/camera/FieldCamControl.h"
 #include "town/field/House.h"

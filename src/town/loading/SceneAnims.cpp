@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace VellPackage::Tycoon {
 

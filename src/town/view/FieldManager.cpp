@@ -5,7 +5,7 @@
 #include "core/audio/Audio.h"
 #include "core/resources/ObjectDictionary.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "town/SharedControl.h"
 #include "town/TycoonState.h"
 #include "town/camera/MarkerFieldInfo.h"

@@ -1,7 +1,7 @@
 #include "ui/buttons/NamedButton.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "ui/menu/MenuManager.h"
 
 namespace VellPackage {

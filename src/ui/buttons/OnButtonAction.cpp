@@ -4,7 +4,7 @@
 #include "core/fsm/FsmEntity.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/services/Device.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "ui/menu/MenuManager.h"
 
 namespace VellPackage {

@@ -1,8 +1,8 @@
 #include "ui/lists/ScrollSnap.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/scene/timing/Time.h"
+#include "engine/widgets/controls/ScrollView.h"
 
 namespace VellPackage {
 

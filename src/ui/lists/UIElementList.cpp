@@ -1,10 +1,10 @@
 #include "ui/lists/UIElementList.h"
 
 #include <algorithm>
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/widgets/layout/Layout.h"
 
 namespace VellPackage {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "core/utility/TransformExtension.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 
 namespace VellPackage {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "ui/menu/MenuManager.h"
 
 void Describe(engine::EnumBuilder<MenuLifeType>& type) {

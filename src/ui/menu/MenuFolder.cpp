@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/resources/ObjectDictionary.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/scene/Templates.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/scene/templates/Templates.h"
 #include "ui/menu/Menu.h"
 
 namespace VellPackage::MenuFolder {

@@ -2,8 +2,8 @@
 
 #include "core/utility/Utility.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/widgets/canvas/Canvas.h"
 
 namespace VellPackage {
 

@@ -1,5 +1,5 @@
 #include "core/local/Localization.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/fsm/ActionForms.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/menu/BackProcHandler.h"
@@ -8,7 +8,7 @@
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuOptions.h"
 #include "ui/menu/MenuPanel.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage {
 namespace {

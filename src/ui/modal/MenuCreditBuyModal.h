@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/CostType.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage {
 

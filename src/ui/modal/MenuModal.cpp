@@ -1,7 +1,7 @@
 #include "ui/modal/MenuModal.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace VellPackage {
 

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "ui/menu/MenuManager.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage {
 

@@ -3,8 +3,8 @@
 #include "engine/paint/Sprite.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace VellPackage::Tycoon {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/motion/ClockedUpdatable.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "ui/motion/AnimationCurveExtension.h"
 
 namespace VellPackage {

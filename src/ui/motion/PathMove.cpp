@@ -1,6 +1,6 @@
 #include "ui/motion/PathMove.h"
 
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage {

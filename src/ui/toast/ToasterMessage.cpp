@@ -1,5 +1,7 @@
 #include "ui/toast/ToasterMessage.h"
 
+#include <ranges>
+
 #include "core/audio/Audio.h"
 #include "core/local/Localization.h"
 #include "core/utility/TransformExtension.h"
@@ -7,10 +9,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "ui/menu/MenuManager.h"
 
 namespace VellPackage {
 
@@ -33,6 +37,34 @@ void ToasterMessage::OnDisabled() {
   if (displayAnchor) TransformExtension::Clear(displayAnchor);
 }
 
+void ToasterMessage::LateUpdate() { DropToastsOfOtherScreens(); }
+
+std::vector<Handle<Menu>> ToasterMessage::OpenScreens() {
+  std::vector<Handle<Menu>> open;
+  if (!MenuManager::Instance) return open;
+  for (const Handle<Menu> menu : MenuManager::Instance->ActiveMenus()) {
+    if (menu->IsOpen()) open.push_back(menu);
+  }
+  return open;
+}
+
+void ToasterMessage::DropToastsOfOtherScreens() {
+  const std::vector<Handle<Menu>> screens = OpenScreens();
+  const auto dropFrom = [&](Handle<Node> anchor) {
+    std::vector<Handle<Node>> dropped;
+    for (int i = 0; i < anchor->ChildCount(); ++i) {
+      const Handle<Node> toast = anchor->Child(i);
+      const auto message = toast->GetComponent<ToasterMessageWithImageText>();
+      if (message && !message->BelongsTo(screens)) dropped.push_back(toast);
+    }
+    for (const Handle<Node> toast : dropped) toast->DestroyNow();
+    return !dropped.empty();
+  };
+  dropFrom(storeAnchor);
+  // The next toast, if one waits, takes the place of the one dropped at once.
+  if (dropFrom(displayAnchor) && isPoped) RestartDisplay();
+}
+
 void ToasterMessage::WaitTime() {
   waiting = false;
   TellFileLosses();
@@ -48,11 +80,12 @@ void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, c
 
 void ToasterMessage::TellFileLosses() {
   if (!Instance || Instance->waiting) return;
+  using enum KeyValueFileLoss::Kind;
   for (const KeyValueFileLoss& loss : TakeKeyValueFileLosses()) {
-    const std::string file = loss.file.string();
-    Instance->PopMessage(loss.isRefused ? Format(Localization::Get("fileRefused"), file)
-                                        : Format(Localization::Get("fileLinesLost"), file, loss.lines),
-                         nullptr, "warn");
+    const char* const key = loss.kind == TooLarge     ? "fileRefused"
+                            : loss.kind == Unreadable ? "fileUnreadable"
+                                                      : "fileLinesLost";
+    Instance->PopMessage(Format(Localization::Get(key), loss.file.string(), loss.lines), nullptr, "warn");
   }
 }
 
@@ -103,6 +136,34 @@ void ToasterMessageWithImageText::Init(const Sprite* spr, const std::string& msg
   img->SetActive(spr != nullptr);
   msgTextMesh->SetText(msg);
   _popSound = soundName;
+  madeAt_ = Time::RealNow();
+  hasScreen_ = false;
+}
+
+bool ToasterMessageWithImageText::BelongsTo(const std::vector<Handle<Menu>>& openScreens) {
+  // About the time that a menu takes to open.
+  constexpr float kSettleSeconds = 0.2f;
+  const Handle<Menu> top = openScreens.empty() ? nullptr : openScreens.back();
+  if (!hasScreen_) {
+    if (Time::RealNow() >= madeAt_ + kSettleSeconds) TakeScreen(openScreens);
+    return true;
+  }
+  // A screen that is gone differs from none as well.
+  if (screen_ == top && (screen_ || !onScreen_)) return true;
+  // A dialog that closes leaves its toast, often its answer, to what lay under it.
+  const bool isDialogClosed = isDialog_ && !(screen_ && screen_->IsOpen());
+  const auto under = std::ranges::find(underScreen_, top);
+  if (!isDialogClosed || (top ? under == underScreen_.end() : !underScreen_.empty())) return false;
+  TakeScreen(std::vector<Handle<Menu>>(underScreen_.begin(), top ? under + 1 : underScreen_.begin()));
+  return true;
+}
+
+void ToasterMessageWithImageText::TakeScreen(const std::vector<Handle<Menu>>& openScreens) {
+  hasScreen_ = true;
+  screen_ = openScreens.empty() ? nullptr : openScreens.back();
+  onScreen_ = bool(screen_);
+  isDialog_ = screen_ && screen_->menuIndexType == MenuIndexType::AlwaysTop;
+  underScreen_.assign(openScreens.begin(), openScreens.end() - (onScreen_ ? 1 : 0));
 }
 
 void ToasterMessageWithImageText::PopSound() {

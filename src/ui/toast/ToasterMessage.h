@@ -11,7 +11,12 @@ class Sprite;
 
 namespace VellPackage {
 
+class Menu;
+
 // Shows short messages one after another, each for two seconds of real time. There is one in a scene.
+// A toast belongs to the menu that is on top once the step that made it has settled, and goes with it: when that menu
+// closes or another opens over it, the toast is dropped, shown or waiting. A dialog that closes leaves its toasts to
+// the menu under it.
 class ToasterMessage : public Component {
  public:
   static void Describe(TypeBuilder<ToasterMessage>& type);
@@ -36,6 +41,10 @@ class ToasterMessage : public Component {
   void OnDisabled() override;
 
  private:
+  void LateUpdate() override;
+  // The open menus, dialogs and tips included, in the order in which they cover each other.
+  static std::vector<Handle<Menu>> OpenScreens();
+  void DropToastsOfOtherScreens();
   void WaitTime();
   void RestartDisplay();
   Routine Display();
@@ -49,12 +58,24 @@ class ToasterMessageWithImageText : public Component {
 
   void Init(const Sprite* spr, const std::string& msg, const std::string& soundName);
   void PopSound();
+  // Whether the toast is still to be seen with these menus open, the last on top. A toast takes the menu that is on
+  // top a moment after it was made, so that one made by a step that also opens or closes a menu stays with what that
+  // step shows.
+  bool BelongsTo(const std::vector<Handle<Menu>>& openScreens);
 
   Handle<Image> img;
   Handle<Label> msgTextMesh;
 
  private:
   std::string _popSound;
+  float madeAt_ = 0;
+  void TakeScreen(const std::vector<Handle<Menu>>& openScreens);
+
+  bool hasScreen_ = false;
+  bool onScreen_ = false;
+  bool isDialog_ = false;
+  Handle<Menu> screen_;
+  std::vector<Handle<Menu>> underScreen_;  // Open under it as it was taken.
 };
 
 // Keeps its node at the place of another.

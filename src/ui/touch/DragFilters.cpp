@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Screen.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace VellPackage {
 

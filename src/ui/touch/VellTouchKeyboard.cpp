@@ -1,7 +1,7 @@
 #include "ui/touch/VellTouchKeyboard.h"
 
 #include "engine/base/Strings.h"
-#include "engine/widgets/TextEntry.h"
+#include "engine/widgets/controls/TextEntry.h"
 
 namespace VellPackage {
 

@@ -5,7 +5,7 @@
 #include "core/settings/PrefVellPackage.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuPanel.h"
 

@@ -1,7 +1,7 @@
 #include "ui/transition/MenuCoverSceneLoad.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/widgets/Graphic.h"
 
 namespace VellPackage {

@@ -1,7 +1,7 @@
 #include "ui/transition/MenuStartPage.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/widgets/Image.h"
 
 namespace VellPackage {

@@ -1,7 +1,7 @@
 #include "ui/transition/PauseGame.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace VellPackage {
 

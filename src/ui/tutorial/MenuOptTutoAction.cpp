@@ -4,7 +4,7 @@
 
 #include "core/local/Localize.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/text/Label.h"
 #include "ui/tutorial/TutorialSteps.h"
 

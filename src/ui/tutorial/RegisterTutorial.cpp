@@ -1,5 +1,5 @@
-#include "engine/assets/DataFiles.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/fsm/ActionForms.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/tutorial/MenuOptTutoAction.h"

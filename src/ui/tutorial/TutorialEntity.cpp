@@ -2,8 +2,8 @@
 
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/templates/Templates.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage {

@@ -1,13 +1,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/widgets/CameraFollowers.h"
 #include "ui/widgets/EnableLink.h"
-#include "ui/widgets/FragmentExplo.h"
 #include "ui/widgets/LightmapCoodiCache.h"
 #include "ui/widgets/UIHelp.h"
-#include "ui/widgets/UILineImg.h"
-#include "ui/widgets/UIPolygon.h"
 #include "ui/widgets/UIRichTextMatch.h"
 #include "ui/widgets/UITouchSpin.h"
+#include "ui/widgets/shapes/FragmentExplo.h"
+#include "ui/widgets/shapes/UILineImg.h"
+#include "ui/widgets/shapes/UIPolygon.h"
 
 namespace VellPackage {
 

@@ -7,11 +7,11 @@
 #include <numbers>
 #include <thread>
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Fault.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Time.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 
@@ -84,6 +84,20 @@ TEST_F(AudioTest, AnUnknownNamePlaysNothing) {
 TEST_F(AudioTest, ASoundWhoseBundleCannotBeHadPlaysNothing) {
   EXPECT_FALSE(Audio::PlayOneShot("packed"));
   EXPECT_FALSE(Audio::PlayOneShot("packed", 0.5f, Audio::PlayOneShot("high")));
+}
+
+TEST_F(AudioTest, ASourceThatIsSwitchedOffPlaysNothingAndKeepsTheGroupFree) {
+  Audio::SetVolumeEff(1);
+  const Handle<AudioSource> source = test::Spawn("{AudioSource: {}}")->GetComponent<AudioSource>();
+  source->SetEnabled(false);
+  EXPECT_FALSE(Audio::PlayOneShot("blip", 0, source));
+  source->SetEnabled(true);
+  source->GetNode()->SetActive(false);
+  EXPECT_FALSE(Audio::PlayOneShot("blip", 0, source));
+  // Within the group's rest: the silent calls took no turn.
+  source->GetNode()->SetActive(true);
+  EXPECT_EQ(Audio::PlayOneShot("blip", 0, source), source);
+  EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST_F(AudioTest, MusicKeepsAtMostTwoSourcesAndOutlivesScenes) {

@@ -2,8 +2,8 @@
 
 #include "core/fsm/FsmEntity.h"
 #include "core/resources/AssetBundleManager.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/fsm/StateMachine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/support/TestGame.h"

@@ -4,9 +4,9 @@
 
 #include "core/local/ByteReader.h"
 #include "core/local/TextTableCheck.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Font.h"
@@ -37,11 +37,16 @@ TEST(ByteReaderTest, SplitsRowsIntoCells) {
 }
 
 TEST(TextTableCheckTest, NamesTheLineOfEachFault) {
-  const TextAsset table{"T", "KEY,english,korean\n# A, b\na,x,y\na,x,y\nb,x\nc,x,y,z\nd,{0},y\ne,\"x,y\nf,\"\",\"\"\n"};
+  using namespace std::string_literals;
+  const TextAsset table{
+      "T",
+      "KEY,english,korean\n# A, b\na,x,y\na,x,y\nb,x\nc,x,y,z\nd,{0},y\ne,\"x,y\nf,\"\",\"\"\ng,x\0,y\nh,\xff\xfe,y\n"s};
   EXPECT_THAT(FindTextTableFaults(table),
               ElementsAre(HasSubstr("T.csv:4: \"a\" is already on line 3"),
                           HasSubstr(":5: \"b\" has no text in korean"), HasSubstr(":6: \"c\" has too many"),
-                          HasSubstr(":7: \"d\" has other arguments"), HasSubstr(":8: a quote")));
+                          HasSubstr(":7: \"d\" has other arguments"), HasSubstr(":8: a quote"),
+                          HasSubstr(":10: holds a control character"), HasSubstr(":11: is not UTF-8")));
+  EXPECT_THAT(FindTextTableFaults(TextAsset{"T", ""}), ElementsAre(HasSubstr("T.csv:1: names no language")));
 }
 
 class LocalizationTest : public testing::Test {

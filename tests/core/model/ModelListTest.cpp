@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/model/ModelOnScene.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace VellPackage {

@@ -5,7 +5,7 @@
 #include "core/platform/QuitBridge.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Frame.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
 #include "engine/services/local/LocalService.h"
 #include "tests/support/TestGame.h"

@@ -4,11 +4,11 @@
 #include "core/resources/ObjectDictionary.h"
 #include "core/resources/ResAsyncManager.h"
 #include "core/settings/PrefVellPackage.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/paint/Sprite.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage {

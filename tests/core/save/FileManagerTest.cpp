@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/save/SaveCipher.h"
-#include "engine/assets/DataFiles.h"
-#include "engine/base/WallClock.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "tests/engine/storage/SampleRecords.h"
@@ -183,7 +183,7 @@ TEST_F(FileManagerTest, ARefusedSaveIsSetAsideAtOnceAndANewerOneIsNeverWrittenOv
     EXPECT_EQ(Contents(keptAs), written) << keptAs;
   }
   const Bytes newer = Contents("club");
-  EXPECT_TRUE(FileManager::IsKept("club"));
+  EXPECT_TRUE(FileManager::IsWrittenByNewer("club"));
   EXPECT_FALSE(Save(Envelope(2)));
   EXPECT_EQ(Contents("club"), newer);
   EXPECT_EQ(load(), 1);

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/timers/DayPass.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage {

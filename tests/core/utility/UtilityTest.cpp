@@ -4,9 +4,9 @@
 
 #include "core/flags/FlagTest.h"
 #include "core/utility/TransformExtension.h"
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage {

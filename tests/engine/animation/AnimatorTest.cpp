@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "tests/support/TestNodes.h"
 

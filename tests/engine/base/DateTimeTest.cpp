@@ -1,4 +1,4 @@
-#include "engine/base/DateTime.h"
+#include "engine/base/clock/DateTime.h"
 
 #include <gtest/gtest.h>
 

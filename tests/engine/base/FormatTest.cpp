@@ -51,5 +51,27 @@ TEST(FormatTest, FillsPlaceholdersAndLeavesBrokenOnesAlone) {
   EXPECT_EQ(Format("{1} {x} {-1} {} {0", 5), "{1} {x} {-1} {} {0");
 }
 
+// After a vowel, after ㄹ (which takes "로" as a vowel does) and after any other final consonant; a digit as it is
+// read.
+TEST(FormatTest, AKoreanParticleAfterAPlaceholderFollowsTheLastSyllable) {
+  constexpr const char* kPairs = "{0}와(과) {0}이(가) {0}을(를) {0}은(는) {0}(으)로";
+  const struct {
+    FormatArgument word;
+    const char* text;
+  } cases[] = {
+      {"자전거", "자전거와 자전거가 자전거를 자전거는 자전거로"},
+      {"서울", "서울과 서울이 서울을 서울은 서울로"},
+      {"빵집", "빵집과 빵집이 빵집을 빵집은 빵집으로"},
+      {2, "2와 2가 2를 2는 2로"},
+      {7, "7과 7이 7을 7은 7로"},
+      {10, "10과 10이 10을 10은 10으로"},
+      {"Foxes", "Foxes와(과) Foxes이(가) Foxes을(를) Foxes은(는) Foxes(으)로"},
+  };
+  for (const auto& [word, text] : cases) EXPECT_EQ(Format(kPairs, word), text);
+  EXPECT_EQ(Format("{0}과(와) {0}를(을)", "바다"), "바다와 바다를");
+  EXPECT_EQ(Format("{0}이(가) 해지", "<b>은행</b>"), "<b>은행</b>이 해지");
+  EXPECT_EQ(Format("{0} 와(과), 바다와(과)", "바다"), "바다 와(과), 바다와(과)");
+}
+
 }  // namespace
 }  // namespace engine

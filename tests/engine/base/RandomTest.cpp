@@ -1,4 +1,4 @@
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 
 #include <gtest/gtest.h>
 

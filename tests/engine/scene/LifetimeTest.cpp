@@ -2,8 +2,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Fault.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Time.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/TestGame.h"
 

@@ -51,6 +51,21 @@ TEST(TemplatesTest, ABuiltFileLendsItsPiecesAndABadOneIsReportedOnce) {
   EXPECT_EQ(faults.Faults().size(), 1u);
 }
 
+// Aliases that copy what they name again and again would fill the memory from a few lines.
+TEST(TemplatesTest, AliasesCopyWithinABound) {
+  EXPECT_EQ(ChildNames(TemplateOf("Test/alias", "define: {pip: &pip {name: pip}}\nchildren: [*pip, *pip]")),
+            "pip pip ");
+  std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+  for (char level = 'b'; level <= 'i'; ++level) {
+    bomb += std::string(1, level) + ": &" + level + " [";
+    for (int i = 0; i < 10; ++i) bomb += std::string(i ? ", *" : "*") + static_cast<char>(level - 1);
+    bomb += "]\n";
+  }
+  FaultCapture faults;
+  TemplateOf("Test/bomb", bomb);
+  EXPECT_THAT(faults.Text(), testing::HasSubstr("bomb.yaml:5: aliases copy more than"));
+}
+
 // A component class whose name is not capitalised.
 class marker : public Component {};
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "engine/storage/Disk.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/storage/UserFolders.h"
 
@@ -56,8 +58,57 @@ TEST(PreferencesTest, AnOversizedFileIsNeitherReadNorOverwritten) {
   EXPECT_EQ(std::filesystem::file_size(file), huge.size());
   const std::vector<KeyValueFileLoss> losses = TakeKeyValueFileLosses();
   ASSERT_EQ(losses.size(), 1);
-  EXPECT_TRUE(losses[0].isRefused);
+  EXPECT_EQ(losses[0].kind, KeyValueFileLoss::Kind::TooLarge);
   EXPECT_EQ(losses[0].file, file);
+}
+
+// A disk on which every read of a file that is there fails, as one whose sectors went bad does.
+struct UnreadableDisk : Disk {
+  UnreadableDisk() { Replace(this); }
+  ~UnreadableDisk() override { Replace(nullptr); }
+  std::optional<Bytes> Read(const Path&) override { return std::nullopt; }
+};
+
+std::string TextOf(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+TEST(PreferencesTest, AFileThatIsThereButCannotBeReadIsToldAndKeptUntilItReadsAgain) {
+  const std::filesystem::path file = UserFolders::ConfigFile("preferences.txt");
+  std::ofstream(file) << "fps=30\nend\n";
+  {
+    const UnreadableDisk disk;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("fps", 60), 60);
+    Preferences::SetInt("fps", 20);
+    EXPECT_FALSE(Preferences::Flush());
+    Preferences::Reload();
+    Preferences::SetInt("fps", 10);
+    EXPECT_FALSE(Preferences::Flush());
+  }
+  EXPECT_EQ(TextOf(file), "fps=30\nend\n");
+  const std::vector<KeyValueFileLoss> losses = TakeKeyValueFileLosses();
+  ASSERT_EQ(losses.size(), 1);
+  EXPECT_EQ(losses[0].kind, KeyValueFileLoss::Kind::Unreadable);
+
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("fps", 60), 30);
+  Preferences::SetInt("fps", 20);
+  EXPECT_TRUE(Preferences::Flush());
+
+  // A name that a folder has taken cannot be opened as a file; one that nothing has taken is simply new.
+  const std::filesystem::path missing = UserFolders::ConfigFile("missing.txt");
+  std::filesystem::create_directory(UserFolders::ConfigFile("folder.txt"));
+  EXPECT_TRUE(ReadKeyValueFile(UserFolders::ConfigFile("folder.txt")).empty());
+  EXPECT_FALSE(WriteKeyValueFile(UserFolders::ConfigFile("folder.txt"), {{"a", "b"}}));
+  EXPECT_TRUE(ReadKeyValueFile(missing).empty());
+  EXPECT_TRUE(WriteKeyValueFile(missing, {{"a", "b"}}));
+  const std::vector<KeyValueFileLoss> later = TakeKeyValueFileLosses();
+  ASSERT_EQ(later.size(), 1);
+  EXPECT_EQ(later[0].kind, KeyValueFileLoss::Kind::Unreadable);
+  EXPECT_EQ(later[0].file, UserFolders::ConfigFile("folder.txt"));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/DateTime.h"
-#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
+#include "engine/base/clock/DateTime.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/reflect/TypeInfo.h"
 
 // Records that between them have every kind of saved field, for the stream's tests and its fuzzer.

@@ -1,10 +1,10 @@
-#include "engine/text/TextLayout.h"
+#include "engine/text/layout/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Fault.h"
-#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
+#include "engine/text/layout/LineBreaks.h"
 
 namespace engine {
 namespace {

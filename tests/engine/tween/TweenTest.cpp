@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Gradient.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/ImmediateGui.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "tests/drive/Gestures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"

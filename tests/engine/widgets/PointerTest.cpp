@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/controls/Slider.h"
 #include "tests/drive/Gestures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"

@@ -2,6 +2,8 @@
 
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "people/TycoonStateAD.h"
+#include "people/figures/PlayerShowcaseEntityOutfit.h"
 #include "people/shop/UIItemSlot.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
@@ -39,6 +41,43 @@ children:
     EXPECT_EQ(test::Part<Image>(node, "itemImg")->color, tint) << id;
     EXPECT_EQ(node->Find("lockMark")->IsActiveSelf(), isLocked) << id;
   }
+}
+
+// A tap on the selected item takes it off the player who tries it on; once another player is chosen, it puts it on him.
+TEST(ItemSlotTest, ATapOnTheSelectedItemPutsItOnAPlayerChosenSince) {
+  test::BootGame();
+  const Handle<UIItemShopSlot> slot =
+      test::SpawnOnCanvas("UIItemShopSlot: {}\nchildren: [{name: itemImg, Image: {}}, {name: lockMark}]")
+          ->Child(0)
+          ->GetComponent<UIItemShopSlot>();
+  const Ref<ItemVal> helmet = MakeRef<ItemVal>("helmet01", Color::White(), 1);
+  slot->Init(helmet);
+  const auto player = [] {
+    const Ref<Character> cha = MakeRef<Character>();
+    cha->appearance = MakeRef<Appearance>();
+    return cha;
+  };
+  const Ref<Character> first = player(), second = player();
+  const auto triesOn = [&] {
+    return TycoonStateAD::ShopSelectedItem() == helmet && PlayerShowcaseEntityOutfit::GetPreviewItem(ItemType::Helmet);
+  };
+
+  TycoonStateAD::SetSelectedPlayer(first);
+  slot->OnButtonSelect();
+  EXPECT_TRUE(triesOn());
+  TycoonStateAD::SetSelectedPlayer(second);
+  slot->OnButtonSelect();
+  EXPECT_TRUE(triesOn());
+  slot->OnButtonSelect();
+  EXPECT_FALSE(TycoonStateAD::ShopSelectedItem());
+  EXPECT_FALSE(PlayerShowcaseEntityOutfit::GetPreviewItem(ItemType::Helmet));
+
+  // Without a player the tap only selects and lets go.
+  TycoonStateAD::SetSelectedPlayer(nullptr);
+  slot->OnButtonSelect();
+  EXPECT_EQ(TycoonStateAD::ShopSelectedItem(), helmet);
+  slot->OnButtonSelect();
+  EXPECT_FALSE(TycoonStateAD::ShopSelectedItem());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "engine/scene/Node.h"
 #include "samples/benches/SimulationSoftBallGame.h"
 #include "tests/support/TestGame.h"

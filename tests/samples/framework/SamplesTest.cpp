@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fsm/FsmEntity.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/text/Label.h"
 #include "samples/framework/SampleMenus.h"
 #include "samples/framework/SampleStores.h"

@@ -2,9 +2,9 @@
 
 #include "core/local/Localization.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
 #include "engine/text/Label.h"
-#include "engine/text/TextLayout.h"
+#include "engine/text/layout/TextLayout.h"
 #include "screens/building/UIBuildingSelectSlot.h"
 #include "tests/support/TestGame.h"
 #include "town/field/House.h"

@@ -8,7 +8,7 @@
 #include "screens/hud/MenuBottom.h"
 #include "screens/hud/UIMessage.h"
 #include "screens/hud/alarms/UIAlarmBadge.h"
-#include "tests/drive/FlowProbe.h"
+#include "tests/drive/scenes/FlowProbe.h"
 #include "tests/support/TestGame.h"
 #include "town/PrefTycoon.h"
 #include "town/clock/TimeTickControl.h"

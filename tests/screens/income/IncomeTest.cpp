@@ -7,7 +7,7 @@
 #include "screens/media/MenuMediaAD.h"
 #include "screens/media/MenuMediaPR.h"
 #include "screens/sponsors/MenuSponsor.h"
-#include "tests/drive/Career.h"
+#include "tests/drive/career/Career.h"
 #include "tests/support/TestGame.h"
 #include "town/PrefTycoon.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -1,6 +1,6 @@
 #include "club/state/ShopState.h"
 #include "club/state/TycoonStateSB.h"
-#include "people/figures/FaceTextureControl.h"
+#include "people/figures/face/FaceTextureControl.h"
 #include "people/items/HouseBeautyInfo.h"
 #include "people/looks/ColorModel.h"
 #include "screens/outfitting/MenuHairSelect.h"

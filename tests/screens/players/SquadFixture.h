@@ -5,7 +5,7 @@
 #include "club/career/GameCoreState.h"
 #include "people/TycoonStateAD.h"
 #include "screens/players/PlayerSheets.h"
-#include "tests/drive/Career.h"
+#include "tests/drive/career/Career.h"
 #include "tests/support/TestGame.h"
 #include "ui/menu/MenuManager.h"
 

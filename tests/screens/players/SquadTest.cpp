@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/Label.h"
-#include "engine/widgets/Slider.h"
+#include "engine/widgets/controls/Slider.h"
 #include "screens/players/MenuCharInfo.h"
 #include "screens/players/MenuSelectChar.h"
 #include "screens/players/MenuSelectCharList.h"

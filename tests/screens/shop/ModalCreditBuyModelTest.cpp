@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/Wallet.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "screens/shop/MenuCreditShop.h"
 #include "tests/support/TestGame.h"
 

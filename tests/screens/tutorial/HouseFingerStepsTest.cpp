@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/data/DataFiles.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "people/TycoonStateAD.h"
 #include "screens/giftshop/GiftCatalogueMenus.h"
 #include "screens/giftshop/GiftStandMarkers.h"

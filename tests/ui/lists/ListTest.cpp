@@ -3,7 +3,7 @@
 #include "engine/base/Fault.h"
 #include "engine/widgets/Image.h"
 #include "tests/drive/Gestures.h"
-#include "tests/drive/LongList.h"
+#include "tests/drive/scenes/LongList.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "ui/lists/ScrollSnap.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "ui/motion/ColorUpdatables.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "tests/support/TestNodes.h"
 #include "ui/recolor/MeshVertexColor.h"
 

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/widgets/Button.h"
+#include "engine/widgets/controls/Button.h"
 #include "tests/drive/Gestures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
@@ -86,6 +86,32 @@ TEST(TouchTest, TheKeyboardCutsByCharacterAndEndsQuietlyWhenCancelled) {
   Play("type Tigers\nwait 0.1");
   EXPECT_EQ(done, std::vector<std::string>{"Tig"});
   EXPECT_FALSE(VellTouchKeyboard::IsOpen());
+}
+
+TEST(TouchTest, TheKeyboardEditsAtTheCaretAsADesktopFieldDoes) {
+  BootGame();
+  std::string typing;
+  VellTouchKeyboard::Open([&](bool, const std::string& text) { typing = text; }, "Tigers", 8);
+  using enum Keystroke::Kind;
+  const struct {
+    std::initializer_list<Keystroke::Kind> keys;
+    const char* typed;
+    const char* text;
+  } steps[] = {
+      {{Home, Right, Delete}, "", "Tgers"},
+      {{End, Left}, "홈", "Tger홈s"},
+      {{Home}, "AB", "ABTger홈s"},
+      {{}, "C", "ABTger홈s"},  // past the limit of 8
+      {{Left, Backspace}, "", "BTger홈s"},
+      {{Home, Delete, Left, Backspace}, "", "Tger홈s"},
+      {{End, Backspace, Right, Delete}, "", "Tger홈"},
+  };
+  for (const auto& step : steps) {
+    for (const Keystroke::Kind key : step.keys) Input::FeedEditKey(key);
+    if (*step.typed) Input::FeedText(step.typed);
+    drive::DeliverInput();
+    EXPECT_EQ(typing, step.text);
+  }
 }
 
 TEST(TouchTest, ADragIsNoClickBehindTheFilter) {

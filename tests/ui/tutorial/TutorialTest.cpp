@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/assets/DataFiles.h"
-#include "engine/scene/Scenes.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/scene/templates/Scenes.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "ui/tutorial/TutorialManager.h"

@@ -6,8 +6,8 @@
 #include "tests/support/TestNodes.h"
 #include "ui/widgets/CameraFollowers.h"
 #include "ui/widgets/UIHelp.h"
-#include "ui/widgets/UILineImg.h"
-#include "ui/widgets/UIPolygon.h"
+#include "ui/widgets/shapes/UILineImg.h"
+#include "ui/widgets/shapes/UIPolygon.h"
 
 namespace VellPackage {
 namespace {

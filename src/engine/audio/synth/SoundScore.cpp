@@ -5,8 +5,8 @@
 #include <map>
 
 #include "engine/base/Fault.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {

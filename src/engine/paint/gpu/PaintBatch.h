@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/render/gpu/Gpu.h"
 #include "engine/render/gpu/Shader.h"
 #include "engine/render/gpu/VertexBuffer.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/font/Stamp.h"
 #include "engine/render/gpu/Texture.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/View.h"
 #include "engine/render/mesh/Geometry.h"
 #include "engine/render/passes/Shading.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/timing/Time.h"
 
 namespace engine {
 

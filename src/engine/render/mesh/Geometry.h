@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 
 namespace engine {
 

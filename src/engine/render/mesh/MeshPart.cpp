@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/mesh/Shapes.h"
 

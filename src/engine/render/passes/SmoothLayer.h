@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.h"
+#include "engine/base/numbers/Math.h"
 #include "engine/render/gpu/Gpu.h"
 
 namespace engine {

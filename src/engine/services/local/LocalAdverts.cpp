@@ -1,4 +1,4 @@
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/services/Adverts.h"
 #include "engine/services/local/LocalService.h"
 #include "engine/services/local/ServiceDialog.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/Format.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/clock/WallClock.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/local/LocalService.h"
 #include "engine/storage/Disk.h"

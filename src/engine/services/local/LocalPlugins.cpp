@@ -1,5 +1,5 @@
-#include "engine/scene/Frame.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
 #include "engine/services/Plugins.h"
 #include "engine/services/local/LocalService.h"

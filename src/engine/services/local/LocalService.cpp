@@ -1,7 +1,7 @@
 #include "engine/services/local/LocalService.h"
 
 #include "engine/base/OrderedMap.h"
-#include "engine/scene/DelayedCall.h"
+#include "engine/scene/timing/DelayedCall.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Frame.h"
-#include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
+#include "engine/scene/templates/Templates.h"
+#include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/base/DateTime.h"
+#include "engine/base/clock/DateTime.h"
 #include "engine/reflect/Description.h"
 #include "engine/storage/stream/StreamType.h"
 

@@ -1,6 +1,6 @@
 #include "engine/storage/stream/RecordWriter.h"
 
-#include "engine/base/DateTime.h"
+#include "engine/base/clock/DateTime.h"
 
 namespace engine::ObjectStream {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "engine/assets/DataReader.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/layout/LayoutItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/roster/TeamVal.h"
+#include "club/roster/team/TeamVal.h"
 #include "ui/menu/Menu.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

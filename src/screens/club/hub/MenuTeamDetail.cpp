@@ -8,7 +8,7 @@
 #include "core/utility/TransformExtension.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/templates/Templates.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "screens/club/ClubScreens.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "club/roster/HallOfFame.h"
+#include "club/roster/team/HallOfFame.h"
 #include "ui/menu/Menu.h"
 
 namespace engine {

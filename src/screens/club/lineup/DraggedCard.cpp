@@ -1,8 +1,8 @@
 #include "screens/club/lineup/DraggedCard.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Time.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/timing/Time.h"
+#include "engine/widgets/canvas/Canvas.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

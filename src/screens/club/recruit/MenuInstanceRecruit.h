@@ -2,7 +2,7 @@
 
 #include "economy/Cost.h"
 #include "screens/cards/UIPlayerSlot.h"
-#include "ui/menu/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
 
 namespace engine {
 class Animator;

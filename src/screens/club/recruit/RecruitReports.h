@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/cards/UIPlayerSlot.h"
-#include "ui/menu/MenuWithAnimator.h"
-#include "ui/menu/MenuWithTween.h"
+#include "ui/menu/tweens/MenuWithAnimator.h"
+#include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

@@ -1,10 +1,10 @@
 #include "screens/hud/alarms/Tips.h"
 
 #include "club/SharedControlSB.h"
-#include "club/career/Alarms.h"
+#include "club/career/calendar/Alarms.h"
 #include "core/flags/Flag.h"
 #include "core/fsm/FsmEntity.h"
-#include "engine/base/Random.h"
+#include "engine/base/numbers/Random.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/tutorial/menus/TutorialMenuManager.h"

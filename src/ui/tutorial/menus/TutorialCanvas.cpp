@@ -2,9 +2,9 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/CanvasCamera.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/canvas/CanvasCamera.h"
+#include "engine/widgets/controls/Button.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/transition/Markers.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/Lasting.h"
+#include "engine/scene/timing/Frame.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage {
