@@ -18,11 +18,6 @@ namespace {
 
 std::string WithoutClone(const std::string& path) { return ReplaceAll(path, "(Clone)", ""); }
 
-bool PathEndsIn(const Node& node, const std::string& end) {
-  const std::string wanted = '/' + WithoutClone(end);
-  return wanted.ends_with(WithoutClone(node.Name())) && ('/' + ShortPath(node)).ends_with(wanted);
-}
-
 Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + (rect.max - rect.min) * fraction; }
 
 bool IsOnScreen(Vec2 point) {
@@ -38,6 +33,19 @@ void CollectWorldNodes(const Node& node, const std::string& end, std::vector<con
 }  // namespace
 
 std::string ShortPath(const Node& node) { return WithoutClone(node.Path()); }
+
+bool PathEndsIn(const Node& node, const std::string& end) {
+  const std::vector<std::string> names = Split(WithoutClone(end), '/');
+  const Node* at = &node;
+  for (auto wanted = names.rbegin(); wanted != names.rend(); ++wanted, at = at->Parent().Get()) {
+    if (!at) return false;
+    const std::string name = WithoutClone(at->Name());
+    const bool named =
+        wanted->ends_with('*') ? name.starts_with(wanted->substr(0, wanted->size() - 1)) : name == *wanted;
+    if (!named) return false;
+  }
+  return true;
+}
 
 std::optional<Vec2> FindTouchPoint(const VisibleWidget& widget) {
   constexpr Vec2 kTries[] = {{0.5f, 0.5f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0.05f, 0.95f}};

@@ -7,7 +7,7 @@
 
 namespace drive {
 
-// Something on the screen that a script names: the end of a node's path ("(Clone)" may be left out), a "visible text"
+// Something on the screen that a script names: the end of a node's path (see PathEndsIn), a "visible text"
 // or a part of one, or x,y in pixels from the top left corner, as in a screenshot.
 class Target {
  public:
@@ -32,6 +32,9 @@ class Target {
 
 // The node's path without "(Clone)".
 std::string ShortPath(const engine::Node& node);
+// Whether the node's path ends in `end`, as a script names it: one or more names joined by '/', "(Clone)" left out,
+// where a name that ends in '*' takes any ending.
+bool PathEndsIn(const engine::Node& node, const std::string& end);
 // A point at which a touch reaches the widget, or whatever holds it and takes its touches.
 std::optional<engine::Vec2> FindTouchPoint(const engine::VisibleWidget& widget);
 

@@ -2,10 +2,14 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/layout/Layout.h"
 #include "screens/building/BuildingMenus.h"
 #include "screens/hud/MenuBottom.h"
+#include "town/camera/FieldCamControl.h"
 #include "town/view/FieldManager.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuPanel.h"
@@ -53,6 +57,10 @@ void HouseFingerStep::Next(EndCallback endCallback) {
       if (!houses.empty() && FieldManager::Instance) {
         housePos = FieldManager::Instance->GetHousePosition(houses.front()->uid);
       }
+      // The finger stands at the house from the first frame on, also when the runner has come first.
+      if (!mainCam) FingerStep::OnEnabled();
+      isFramePending = !FrameHouse();
+      if (mainCam) PointAt(*mainCam, housePos + offset);
       break;
     }
     case kRemove:
@@ -68,7 +76,37 @@ void HouseFingerStep::Next(EndCallback endCallback) {
   if (endCallback) endCallback(true);
 }
 
+Handle<Node> HouseFingerStep::PointedHouse() const {
+  if (targetIndex != kHouse || !fingerRect || !fingerRect->IsActiveSelf() || !FieldManager::Instance) return nullptr;
+  const Field::Houses& houses = Field::Instance->GetHouseGroupList(Group());
+  return houses.empty() ? nullptr : FieldManager::Instance->FindModel(*houses.front());
+}
+
+bool HouseFingerStep::FrameHouse() {
+  // The town's bars, in units of the canvas, and the reach of the finger's hand below its tip.
+  constexpr float kTopBar = 88, kBottomBar = 120, kHandReach = 110;
+  const Handle<Node> house = PointedHouse();
+  const Handle<FieldCamControl> rig = FieldCamControl::Instance;
+  if (!house || !rig || !mainCam) return true;
+  Layout::Flush();
+  const Handle<Node> speech = GetNode()->Find("speech");
+  const Rect words = speech ? Canvas::ScreenRect(*speech) : Rect{};
+  if (speech && words.IsEmpty()) return false;
+  const float height = Screen::Size().y, unit = Canvas::PixelsPerUnit();
+  float top = height - kTopBar * unit, bottom = kBottomBar * unit;
+  if (speech && words.Center().y > height / 2) top = std::min(top, words.min.y);
+  if (speech && words.Center().y <= height / 2) bottom = std::max(bottom, words.max.y);
+  Bounds box{house->WorldPosition(), house->WorldPosition()};
+  for (const Handle<Renderer> renderer : house->GetComponentsInChildren<Renderer>())
+    box = Union(box, renderer->WorldBounds());
+  // The hand hangs below the fingertip, which lies on the house's front.
+  const float middle = (top + bottom + kHandReach * unit) / 2;
+  rig->ShowAt(box.Center(), Vec2(0.5f, middle / height));
+  return true;
+}
+
 void HouseFingerStep::LateUpdate() {
+  if (isFramePending) isFramePending = !FrameHouse();
   if (targetIndex == kHouse && mainCam) return PointAt(*mainCam, housePos + offset);
   if (targetIndex < kRemove || targetIndex > kMove) return;
   // The sub-menu may be made after the step has started.

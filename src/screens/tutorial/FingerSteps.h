@@ -37,14 +37,21 @@ class HouseFingerStep : public FingerStep {
 
   int targetIndex = kHouse;  // A Target; any other value does nothing.
 
+  // The model of the house that the finger points at, while it points at a house.
+  Handle<Node> PointedHouse() const;
+
  protected:
   virtual std::string Group() const = 0;
 
  private:
   void LateUpdate() override;
+  // Brings the house into view between the town's bars, clear of the step's words and of the finger's hand below it.
+  // False while the words have not yet been laid out.
+  bool FrameHouse();
 
   Vec3 housePos{0};
   Handle<Node> target;
+  bool isFramePending = false;
 };
 
 class SBTuaFingerToHouse : public HouseFingerStep {

@@ -18,6 +18,7 @@ void RegisterTutorialScreens() {
   Register<UITuBuild>();
   Register<UITuRecruit>();
   Register<UITuRecruitAll>();
+  Register<UITuRecruitCandidates>();
   Register<UITuRecruitDetail>();
   Register<UITuSeasonInfo>();
   Register<UITuSelectBlock>();

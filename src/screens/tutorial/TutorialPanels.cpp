@@ -67,6 +67,15 @@ void UITuRecruit::OnEnabled() {
   if (!candidates.empty()) slot->Init(candidates.front());
 }
 
+void UITuRecruitCandidates::Describe(TypeBuilder<UITuRecruitCandidates>& type) { type.Base<Component>(); }
+
+void UITuRecruitCandidates::OnEnabled() {
+  PlayerList& candidates = Candidates();
+  if (!candidates.empty()) return;
+  candidates =
+      ShowsFreeAgents() ? SharedControlSB::Instance->MakeFAPlayer() : SharedControlSB::Instance->MakeEntryPlayer();
+}
+
 void UITuRecruitAll::Describe(TypeBuilder<UITuRecruitAll>& type) {
   type.Base<UpdatableBehaviour>();
   type.Field<&UITuRecruitAll::cover>();

@@ -38,6 +38,16 @@ class UITuRecruit : public Component {
   void OnEnabled() override;
 };
 
+// On the first step of the recruit lesson: when the list of candidates that the lesson will show is empty, that day's
+// candidates come at once, so that the lesson has someone to lift and to point at.
+class UITuRecruitCandidates : public Component {
+ public:
+  static void Describe(TypeBuilder<UITuRecruitCandidates>& type);
+
+ private:
+  void OnEnabled() override;
+};
+
 // Covers the screen except while the hired player is being welcomed.
 class UITuRecruitAll : public UpdatableBehaviour {
  public:

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/timing/Time.h"
 #include "town/camera/MarkerFieldInfo.h"
 #include "town/view/FieldManager.h"
@@ -133,6 +134,20 @@ void FieldCamControl::MoveOver(Vec3 worldPoint, float height) {
 void FieldCamControl::ForcedTargetMove(Vec3 pos) {
   forcedTargetPos = pos;
   isForcesTargetMode = true;
+}
+
+void FieldCamControl::ShowAt(Vec3 worldPoint, Vec2 viewportPoint) {
+  constexpr float kLevel = 1e-4f;
+  if (!cam) return;
+  const Ray ray = cam->ScreenPointToRay(viewportPoint * Screen::Size());
+  if (std::abs(ray.direction.y) < kLevel) return;
+  const float distance = (worldPoint.y - ray.origin.y) / ray.direction.y;
+  if (distance <= 0) return;
+  const Vec3 seen = ray.At(distance);
+  isForcesTargetMode = isPanControlled = false;
+  lerpDeltaSpeed = Vec2(0);
+  camMoveAnchor->SetWorldPosition(camMoveAnchor->WorldPosition() + worldPoint - seen);
+  CamMoveClamp();
 }
 
 void FieldCamControl::Glide(float seconds) {

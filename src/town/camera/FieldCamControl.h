@@ -35,6 +35,8 @@ class FieldCamControl : public UpdatableBehaviour {
   void CamMoveToFieldCenter();
   // Glides to a point of the world, also outside the areas.
   void ForcedTargetMove(Vec3 pos);
+  // Moves at once, within the areas, so that the point of the world is seen at that point of the viewport.
+  void ShowAt(Vec3 worldPoint, Vec2 viewportPoint);
   // Starts zooming to `fov` after `time` seconds.
   void CamFovInterval(float fov, float time);
   void SetFov();

@@ -65,6 +65,8 @@ class FieldManager : public Component {
   // Positions are in the world.
   std::vector<Vec3> GetHouseAllPosition() const;
   Vec3 GetHousePosition(int uid) const;
+  // The house's model in the town, or null.
+  Handle<Node> FindModel(const HouseVal& house) const;
   Vec3 GetHouseWorldPos(int uid) const { return GetHouseWorldPos(field().GetHouseVal(uid)); }
   Vec3 GetHouseWorldPos(const Ref<HouseVal>& houseVal) const { return GetHouseWorldPos(houseVal->pos); }
   Vec3 GetHouseWorldPos(HousePos pos) const { return houseAnchor->LocalToWorld(LocalPosition(pos)); }
@@ -102,7 +104,6 @@ class FieldManager : public Component {
  private:
   Vec3 LocalPosition(HousePos pos) const;
   bool Fits(const House& row, HousePos pos, const Ref<HouseVal>& except) const;
-  Handle<Node> FindModel(const HouseVal& house) const;
   void PopEffect(const std::string& kind, const House& row, HousePos pos) const;
   void EndPlacing();
 

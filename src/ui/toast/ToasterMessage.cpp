@@ -14,7 +14,10 @@
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/layout/Layout.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/tutorial/menus/TutorialMenuManager.h"
 
 namespace VellPackage {
 
@@ -37,7 +40,10 @@ void ToasterMessage::OnDisabled() {
   if (displayAnchor) TransformExtension::Clear(displayAnchor);
 }
 
-void ToasterMessage::LateUpdate() { DropToastsOfOtherScreens(); }
+void ToasterMessage::LateUpdate() {
+  DropToastsOfOtherScreens();
+  StandBelowLessonWords();
+}
 
 std::vector<Handle<Menu>> ToasterMessage::OpenScreens() {
   std::vector<Handle<Menu>> open;
@@ -123,6 +129,23 @@ void ToasterMessage::ShowOldest() {
   isPoped = true;
   anim->Play("pop", 0, 0);
   if (const auto message = toast->GetComponent<ToasterMessageWithImageText>()) message->PopSound();
+}
+
+void ToasterMessage::StandBelowLessonWords() {
+  constexpr float kGap = 12;  // Units between the words and the toast.
+  if (!displayAnchor) return;
+  if (!restingPlace) restingPlace = displayAnchor->AnchoredPosition();
+  float drop = 0;
+  if (displayAnchor->ChildCount() > 0) {
+    // Words that have come this frame are measured as they will be drawn.
+    Layout::Flush();
+    displayAnchor->SetAnchoredPosition(*restingPlace);
+    const Rect toast = Canvas::ScreenRect(*displayAnchor->Child(0));
+    for (const Rect& words : TutorialMenuManager::Instance()->WordsOnScreen()) {
+      if (!words.Intersection(toast).IsEmpty()) drop = std::max(drop, toast.max.y - words.min.y);
+    }
+  }
+  displayAnchor->SetAnchoredPosition(*restingPlace - Vec2(0, drop > 0 ? drop / Canvas::PixelsPerUnit() + kGap : 0));
 }
 
 void ToasterMessageWithImageText::Describe(TypeBuilder<ToasterMessageWithImageText>& type) {

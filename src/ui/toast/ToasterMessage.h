@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/frame/UpdatableBehaviour.h"
 
 namespace engine {
@@ -49,6 +51,10 @@ class ToasterMessage : public Component {
   void RestartDisplay();
   Routine Display();
   void ShowOldest();
+  // A toast that would lie over the words of a lesson's step stands below them.
+  void StandBelowLessonWords();
+
+  std::optional<Vec2> restingPlace;  // of the display anchor
 };
 
 // One toast: a text with an optional picture and sound.

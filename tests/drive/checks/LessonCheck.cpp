@@ -4,13 +4,18 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/data/DataFiles.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/WidgetListing.h"
 #include "engine/widgets/controls/Button.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/training/MachineMenus.h"
+#include "screens/tutorial/FingerSteps.h"
 #include "tests/drive/Session.h"
 #include "tests/drive/Target.h"
 #include "ui/buttons/OnButtonAction.h"
@@ -25,11 +30,21 @@ using VellPackage::Menu;
 using VellPackage::MenuManager;
 using VellPackage::OnButtonToNamed;
 using VellPackage::TutorialMenu;
+using VellPackage::Tycoon::Adoptor::SoftBall::HouseFingerStep;
 using VellPackage::Tycoon::Adoptor::SoftBall::UIPlayerSlot;
 using VellPackage::Tycoon::Adoptor::SoftBall::UITrainingBuildSlot;
 
 // Pixels that two rectangles may share before one is said to cover the other: a soft shadow, a bobbing fingertip.
 constexpr float kTolerance = 4;
+// Pixels by which the middle of a spot's frame may lie beside the middle of its button: a frame a little larger than
+// its button, or standing on a corner of it.
+constexpr float kFrameDrift = 12;
+// Pixels at the edges of the picture of a finger's hand that the hand leaves clear.
+constexpr float kHandMargin = 12;
+// The share of a house of the town that a finger pointing at it may cover.
+constexpr float kHiddenShare = 0.25f;
+// A shade darker than this sum of red, green and blue, and more opaque than this, dims what lies under it.
+constexpr float kDimmestLight = 1.2f, kDimOpacity = 0.2f;
 
 bool Overlap(const Rect& a, const Rect& b) {
   const Rect shared = a.Intersection(b);
@@ -51,14 +66,17 @@ Handle<TutorialMenu> StepOf(const Node& node) {
 // The cards and places of the line-up pages: the fielders on the diamond, the bench and the batting order.
 const std::vector<std::string> kLineUp = {"posSlot*", "dropSlot*", "standbyPrefab", "seqSlots*"};
 
-// What a step's words speak of, beside what it points at, by the names of its nodes (a trailing * takes any ending):
-// the player must see it to follow.
+// What a step's words speak of, beside what it points at, by the ends of the paths of its nodes (see PathEndsIn): the
+// player must see it to follow.
 const std::map<std::string, std::vector<std::string>> kSpokenOf = {
+    {"buildChoose", {"buildCountLimits"}},
     {"giftSelectGift", {"notOnSale", "putOnStand"}},
-    {"giftPut", {"notOnSale"}},
+    {"giftPut", {"_sCost", "_tCost"}},
     {"matchWatch", {"scoreboard"}},
+    {"mAtkDrag", {"MenuUIStrikeZone/zone"}},
+    {"mAtkSwing", {"MenuUIStrikeZone/zone"}},
     {"matchChance", {"scoreboard"}},
-    {"recruitMeet", {"recruitPrefab"}},
+    {"recruitMeet", {"recruitPrefab", "nobody/icon", "nobody/label"}},
     {"recruitHire", {"recruitPrefab", "detailSlot"}},
     {"recruitTab", kLineUp},
     {"recruitLineUp", {"recruitPrefab"}},
@@ -70,24 +88,20 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"positionDone", kLineUp},
     {"trainingRun", {"trainingSlot"}},
     {"trainingResult", {"modalPlayerResult/panel"}},
+    {"readyInfo", {"contents/slots*"}},
+    {"readyOpponent", {"versus"}},
+    {"readyStart", {"dropSlots*/node/node", "versus"}},
+    {"mediaSelectPlayer", {"slotPrafab"}},
+    {"mediaDone", {"modalFan/panel"}},
+    {"beautyHairSelect", {"playerSlotPrefab", "hairSlotPrefab"}},
+    {"beautyRestyle", {"playerDetailSlot", "hairSlotPrefab"}},
+    {"arbeitCrew", {"salery", "currentStatus", "place*"}},
+    {"livingDone", {"moveClose"}},
     {"equipHello", {"categories"}},
     {"equipGear", {"categories"}},
     {"equipHow", {"categories", "itemPrefab"}},
     {"equipUse", {"categories", "itemPrefab"}},
 };
-
-// A node's name, or its parent's and its own, as a pattern may give them; "(Clone)" is left out.
-bool Matches(const Node& node, const std::string& pattern) {
-  const auto plain = [](const Node& of) {
-    std::string name = of.Name();
-    if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
-    return name;
-  };
-  std::string name = plain(node);
-  if (pattern.find('/') != std::string::npos && node.Parent()) name = plain(*node.Parent()) + "/" + name;
-  if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));
-  return name == pattern;
-}
 
 // A shade that dims the screen under it, unlike the see-through one of a step that only points, and one that stays: the
 // shade of a step, a dialog or a passage that is fading out is left alone.
@@ -95,7 +109,7 @@ bool Dims(const VisibleWidget& widget) {
   const Handle<Graphic> graphic = widget.node->GetComponent<Graphic>();
   if (!graphic || !widget.text.empty()) return false;
   const Color color = graphic->GetColor();
-  if (color.a < 0.2f || color.r + color.g + color.b > 1.2f) return false;
+  if (color.a < kDimOpacity || color.r + color.g + color.b > kDimmestLight) return false;
   for (Handle<Node> at = widget.node; at; at = at->Parent()) {
     if (const Handle<Menu> menu = at->GetComponent<Menu>()) return menu->LifeStep() == MenuLifeStep::Live;
   }
@@ -117,63 +131,166 @@ bool Within(const Node& node, const Node& ancestor) {
   return false;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect Inset(const Rect& rect, float by) {
+  const Rect inside{rect.min + by, rect.max - by};
+  return inside.IsEmpty() ? rect : inside;
+}
+
+struct Pointer {
+  std::string name;  // "spot" or "finger"
+  Handle<Node> node;
+  Rect rect;  // of a finger, with its hand
+};
+
 struct Lesson {
   Handle<TutorialMenu> step;
   Rect speech;
-  std::vector<std::pair<std::string, Rect>> pointers;  // the spot and the finger
-  std::string target;                                  // the named button that the spot stands for
+  std::vector<Rect> panels;  // what else it shows beside its words, as a card of facts
+  std::vector<Pointer> pointers;
+  std::string target;  // the named button that the spot stands for
 };
 
 struct Screen {
   std::vector<VisibleWidget> widgets;
   std::vector<Lesson> lessons;
-  std::vector<std::pair<std::string, Rect>> counters;
+  std::vector<std::pair<std::string, Rect>> counters;  // the clock and the coins
+  std::vector<Rect> tickers, toasts;
   std::vector<size_t> others;  // whatever is visible outside the lessons, by its place among the widgets
   std::vector<size_t> cards;   // the cards of players and machines of the lessons
 };
 
+bool InToast(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent().Get()) {
+    if (at->Name() == "displayAnchor" && at->Parent() && at->Parent()->Name() == "toaster") return true;
+  }
+  return false;
+}
+
 Screen Survey() {
   Screen screen{.widgets = ListVisibleWidgets()};
-  struct Pointer {
-    Handle<TutorialMenu> step;
-    std::string name;
-    Rect rect;
-    std::string target;
-  };
-  std::vector<Pointer> pointers;
+  std::vector<std::pair<Handle<TutorialMenu>, Pointer>> pointers;
   for (size_t i = 0; i < screen.widgets.size(); ++i) {
     const VisibleWidget& widget = screen.widgets[i];
     const std::string& name = widget.node->Name();
     const Handle<TutorialMenu> step = StepOf(*widget.node);
     if (!step) {
       if (name == "calendar" || name == "wallet") screen.counters.push_back({name, widget.screenRect});
+      if (name == "ticker") screen.tickers.push_back(widget.screenRect);
+      if (widget.drawn && InToast(*widget.node)) screen.toasts.push_back(widget.screenRect);
       screen.others.push_back(i);
     } else if (name == "speech") {
       screen.lessons.push_back({step, widget.screenRect, {}, {}});
     } else if (name == "spot" || name == "finger") {
-      const Handle<OnButtonToNamed> press = widget.node->GetComponent<OnButtonToNamed>();
-      pointers.push_back({step, name, widget.screenRect, press ? press->buttonName : ""});
+      pointers.push_back({step, {name, widget.node, widget.screenRect}});
     } else if (CardOf(*widget.node)) {
       screen.cards.push_back(i);
     }
+    for (auto& [of, pointer] : pointers) {
+      if (of == step && pointer.name == "finger" && pointer.node != widget.node && widget.drawn &&
+          Within(*widget.node, *pointer.node))
+        pointer.rect = Union(pointer.rect, Inset(widget.screenRect, kHandMargin));
+    }
   }
   for (Lesson& lesson : screen.lessons) {
-    for (const Pointer& pointer : pointers) {
-      if (pointer.step != lesson.step) continue;
-      lesson.pointers.push_back({pointer.name, pointer.rect});
-      if (!pointer.target.empty()) lesson.target = pointer.target;
+    for (const VisibleWidget& widget : screen.widgets) {
+      const std::string& name = widget.node->Name();
+      if (widget.drawn && widget.node->Parent() == lesson.step->GetNode() && name != "shade" && name != "spot" &&
+          name != "speech")
+        lesson.panels.push_back(widget.screenRect);
+    }
+    for (const auto& [of, pointer] : pointers) {
+      if (of != lesson.step) continue;
+      lesson.pointers.push_back(pointer);
+      const Handle<OnButtonToNamed> press = pointer.node->GetComponent<OnButtonToNamed>();
+      if (press && !press->buttonName.empty()) lesson.target = press->buttonName;
     }
   }
   return screen;
 }
+
+using Tell = std::function<void(const Lesson&, const std::string&)>;
 
 Handle<Button> TargetOf(const Lesson& lesson) {
   const Handle<MenuManager> menus = MenuManager::Instance;
   return menus && !lesson.target.empty() ? menus->GetNamedButton(lesson.target) : nullptr;
 }
 
+const VisibleWidget* WidgetOf(const Screen& screen, const Node& node) {
+  const auto at = std::ranges::find_if(screen.widgets, [&](const VisibleWidget& w) { return w.node.Get() == &node; });
+  return at == screen.widgets.end() ? nullptr : &*at;
+}
+
+// The step's words must leave its spot and its finger in sight.
+void CheckPointersClear(const Lesson& lesson, const Tell& tell) {
+  for (const Pointer& pointer : lesson.pointers) {
+    if (Overlap(lesson.speech, pointer.rect)) tell(lesson, "covers its own " + pointer.name);
+  }
+}
+
+// The coins and the clock stay in sight under every step.
+void CheckCountersClear(const Screen& screen, const Lesson& lesson, const Tell& tell) {
+  for (const auto& [counter, rect] : screen.counters) {
+    if (Overlap(lesson.speech, rect)) tell(lesson, "covers the " + counter);
+    for (const Pointer& pointer : lesson.pointers) {
+      if (Overlap(pointer.rect, rect)) tell(lesson, "lays its " + pointer.name + " over the " + counter);
+    }
+  }
+}
+
+// What the words speak of lies clear of them and of the finger, but where the finger points into it.
+void CheckSpokenOfClear(const Screen& screen, const Lesson& lesson, const Tell& tell) {
+  const auto spoken = kSpokenOf.find(lesson.step->GetNode()->Name());
+  if (spoken == kSpokenOf.end()) return;
+  const Handle<Button> button = TargetOf(lesson);
+  for (const size_t other : screen.others) {
+    const VisibleWidget& widget = screen.widgets[other];
+    const auto named = [&](const std::string& end) { return PathEndsIn(*widget.node, end); };
+    if (std::ranges::none_of(spoken->second, named)) continue;
+    const std::string name = ShortPath(*widget.node);
+    if (Overlap(lesson.speech, widget.screenRect)) tell(lesson, "covers the " + name + " that its words speak of");
+    for (const Rect& panel : lesson.panels) {
+      if (Overlap(panel, widget.screenRect)) tell(lesson, "lays a panel over the " + name + " that its words speak of");
+    }
+    if (button && Within(*button->GetNode(), *widget.node)) continue;
+    for (const Pointer& pointer : lesson.pointers) {
+      if (pointer.name == "finger" && Overlap(pointer.rect, widget.screenRect))
+        tell(lesson, "lays its finger over the " + name);
+    }
+  }
+}
+
+// Whether the menu that holds the node has come to rest, or the node lies in none.
+bool AtRest(const Node& node) {
+  for (Handle<Node> at = node.Parent(); at; at = at->Parent()) {
+    if (const Handle<Menu> menu = at->GetComponent<Menu>()) return menu->LifeStep() == MenuLifeStep::Live;
+  }
+  return true;
+}
+
+// A spot's frame lies on the button that it stands for, once the step has faded in and the button has slid in: the
+// frame finds a button that comes with the step a frame later, and follows a moving one a frame later.
+void CheckFrameOnTarget(const Screen& screen, const Lesson& lesson, const Tell& tell) {
+  const Handle<Button> button = TargetOf(lesson);
+  if (!button || lesson.step->LifeStep() != MenuLifeStep::Live || !AtRest(*button->GetNode())) return;
+  const VisibleWidget* target = WidgetOf(screen, *button->GetNode());
+  if (!target || target->screenRect.IsEmpty()) return;
+  for (const Pointer& pointer : lesson.pointers) {
+    if (pointer.name != "spot") continue;
+    const Vec2 drift = glm::abs(pointer.rect.Center() - target->screenRect.Center());
+    if (drift.x > kFrameDrift || drift.y > kFrameDrift)
+      tell(lesson,
+           Format("draws its frame {0},{1} px beside its target {2}", int(drift.x), int(drift.y), lesson.target));
+  }
+}
+
 // Where a step points at a named button, that button must show as it is: no shade may be drawn over it but its own.
-void CheckTargetUndimmed(const Screen& screen, const Lesson& lesson, const auto& tell) {
+void CheckTargetUndimmed(const Screen& screen, const Lesson& lesson, const Tell& tell) {
   const Handle<Button> button = TargetOf(lesson);
   if (!button) return;
   const Node& target = *button->GetNode();
@@ -189,7 +306,7 @@ void CheckTargetUndimmed(const Screen& screen, const Lesson& lesson, const auto&
 
 // A card that a lesson lifts above its shade must lie clear of its words and of the page's cards, or over the card of
 // the same player or machine.
-void CheckCardsOverRows(const Screen& screen, const Lesson& lesson, const auto& tell) {
+void CheckCardsOverRows(const Screen& screen, const Lesson& lesson, const Tell& tell) {
   for (const size_t mine : screen.cards) {
     const VisibleWidget& card = screen.widgets[mine];
     if (StepOf(*card.node) != lesson.step) continue;
@@ -204,45 +321,99 @@ void CheckCardsOverRows(const Screen& screen, const Lesson& lesson, const auto& 
   }
 }
 
+// Where a node of the 3D world appears on the screen, in pixels from the bottom left; empty when any of it lies
+// behind the camera.
+Rect ProjectedBounds(const Node& model, const Camera& camera) {
+  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Handle<Renderer> renderer : model.GetComponentsInChildren<Renderer>()) {
+    const Bounds box = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at((corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
+                    (corner & 4 ? box.max : box.min).z);
+      const Vec3 seen = camera.WorldToScreen(at);
+      if (seen.z <= 0) return {};
+      rect.min = glm::min(rect.min, Vec2(seen));
+      rect.max = glm::max(rect.max, Vec2(seen));
+    }
+  }
+  return rect.IsEmpty() ? Rect{} : rect;
+}
+
+// A house of the town that a step points at lies on the screen, clear of the ticker, of the step's words and of its
+// finger.
+void CheckHouseInView(const Screen& screen, const Lesson& lesson, const Tell& tell) {
+  const Handle<HouseFingerStep> finger = lesson.step->GetNode()->GetComponent<HouseFingerStep>();
+  const Handle<Node> house = finger ? finger->PointedHouse() : nullptr;
+  const Handle<Camera> camera = Camera::Main();
+  if (!house || !camera) return;
+  const Rect seen = ProjectedBounds(*house, *camera);
+  const Rect whole{Vec2(0), engine::Screen::Size()};
+  const std::string name = ShortPath(*house);
+  if (seen.IsEmpty() || seen.Intersection(whole) != seen) return tell(lesson, "points at " + name + " off the screen");
+  for (const Rect& ticker : screen.tickers) {
+    if (Overlap(ticker, seen)) tell(lesson, "points at " + name + " under the ticker");
+  }
+  if (Overlap(lesson.speech, seen)) tell(lesson, "covers " + name + " that it points at");
+  // The fingertip touches the house, and the hand below it lies beside the house.
+  for (const Pointer& pointer : lesson.pointers) {
+    const Rect hidden = pointer.rect.Intersection(seen);
+    if (pointer.name != "finger" || hidden.IsEmpty()) continue;
+    const float share = hidden.Width() * hidden.Height() / (seen.Width() * seen.Height());
+    if (pointer.rect.Contains(seen.Center()) || share > kHiddenShare) tell(lesson, "lays its finger over " + name);
+  }
+}
+
+// No toast is drawn over a step's words.
+void CheckToastsClear(const Screen& screen, const Lesson& lesson, const Tell& tell) {
+  for (const Rect& toast : screen.toasts) {
+    if (Overlap(toast, lesson.speech)) return tell(lesson, "has a toast drawn over its words");
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> UnknownSpokenOfSteps() {
+  std::set<std::string> steps;
+  for (const std::string& file : DataFiles::List("Tutorial")) {
+    const std::optional<std::string> text = DataFiles::ReadBytes(file + ".yaml");
+    const Data lesson = text ? Data::Parse(*text, file) : Data();
+    const Data* list = lesson.IsMap() ? lesson.Find("steps") : nullptr;
+    if (!list) continue;
+    for (const Data& step : list->Items()) {
+      if (const Data* name = step.IsMap() ? step.Find("name") : nullptr) steps.insert(name->AsString());
+    }
+  }
+  std::vector<std::string> unknown;
+  for (const auto& [step, _] : kSpokenOf) {
+    if (!steps.contains(step)) unknown.push_back(step);
+  }
+  return unknown;
+}
 
 void CheckLessonPanels() {
   // Once for each step and trouble, or a script would repeat it at every line.
   static std::set<std::string> told;
   if (!Session::IsStarted()) return;
+  static const bool listed = [] {
+    for (const std::string& step : UnknownSpokenOfSteps())
+      ReportFault("the lesson check speaks of a step " + step + " that no lesson has");
+    return true;
+  }();
+  (void)listed;
   const Screen screen = Survey();
-  const auto tell = [&](const Lesson& lesson, const std::string& what) {
+  const Tell tell = [&](const Lesson& lesson, const std::string& what) {
     const std::string message = Format("the lesson step {0} {1}", ShortPath(*lesson.step->GetNode()), what);
     if (told.insert(message).second) ReportFault(message);
   };
   for (const Lesson& lesson : screen.lessons) {
-    for (const auto& [name, rect] : lesson.pointers) {
-      if (Overlap(lesson.speech, rect)) tell(lesson, "covers its own " + name);
-      for (const auto& [counter, counterRect] : screen.counters) {
-        if (Overlap(rect, counterRect)) tell(lesson, "lays its " + name + " over the " + counter);
-      }
-    }
-    for (const auto& [counter, rect] : screen.counters) {
-      if (Overlap(lesson.speech, rect)) tell(lesson, "covers the " + counter);
-    }
+    CheckPointersClear(lesson, tell);
+    CheckCountersClear(screen, lesson, tell);
+    CheckSpokenOfClear(screen, lesson, tell);
+    CheckFrameOnTarget(screen, lesson, tell);
     CheckTargetUndimmed(screen, lesson, tell);
     CheckCardsOverRows(screen, lesson, tell);
-    const Handle<Button> button = TargetOf(lesson);
-    const auto spoken = kSpokenOf.find(lesson.step->GetNode()->Name());
-    if (spoken == kSpokenOf.end()) continue;
-    for (const size_t other : screen.others) {
-      const VisibleWidget& widget = screen.widgets[other];
-      const auto named = [&](const std::string& pattern) { return Matches(*widget.node, pattern); };
-      if (std::ranges::none_of(spoken->second, named)) continue;
-      const std::string name = widget.node->Name();
-      if (Overlap(lesson.speech, widget.screenRect)) tell(lesson, "covers the " + name + " that its words speak of");
-      // The finger points into what holds its target.
-      if (button && Within(*button->GetNode(), *widget.node)) continue;
-      for (const auto& [pointer, pointerRect] : lesson.pointers) {
-        if (pointer == "finger" && Overlap(pointerRect, widget.screenRect))
-          tell(lesson, "lays its finger over the " + name);
-      }
-    }
+    CheckHouseInView(screen, lesson, tell);
+    CheckToastsClear(screen, lesson, tell);
   }
 }
 

@@ -1,9 +1,25 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace drive {
 
-// Reports a fault where an open lesson step's words cover what it points at (its spot or its finger), or where its
-// words or its finger lie over the coins or the clock. Every script line ends with it.
+// Looks at the lesson steps on the screen, also while they fade in, and reports a fault, once for each step and
+// trouble, where a step
+// - covers its own spot or finger with its words;
+// - lays its words, its spot or its finger over the coins or the clock;
+// - covers with its words, its finger or a panel of its own what its words speak of (the node names listed for it in
+//   LessonCheck.cpp);
+// - draws its spot's frame off the button that the spot stands for;
+// - leaves that button dimmed under a shade that is not the button's own;
+// - lifts a card of a player or a machine onto another card of the page, or covers it with its words;
+// - points at a house of the town that lies off the screen, or under the ticker, its words or its finger;
+// - has its words under a toast.
+// Every script line ends with it. The first call also reports each step named in that list that no lesson has.
 void CheckLessonPanels();
+
+// The steps named in the list of what the words speak of that no lesson of data/Tutorial has.
+std::vector<std::string> UnknownSpokenOfSteps();
 
 }  // namespace drive

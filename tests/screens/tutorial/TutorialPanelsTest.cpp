@@ -11,12 +11,14 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/controls/Button.h"
 #include "screens/building/BuildingMenus.h"
+#include "screens/club/MenuTeamInfo.h"
 #include "screens/training/MenuTraining.h"
 #include "screens/tutorial/FingerSteps.h"
 #include "tests/drive/career/Career.h"
 #include "tests/support/TestGame.h"
 #include "ui/menu/MenuManager.h"
 #include "ui/menu/MenuPanel.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/menus/TuFsmEntity.h"
 #include "ui/tutorial/menus/TutorialMenuManager.h"
 
@@ -150,6 +152,17 @@ children:
   EXPECT_EQ(TuFsmEntity::fsm->ActiveStateName(), "twice");
   EXPECT_TRUE(panel->Find("face2")->IsActiveSelf());
   MenuTraining::FreeAllSlots();
+}
+
+// The recruit lesson lifts a candidate and points at him in the list: one is there also when the day's have all gone.
+TEST_F(TownTutorialTest, TheRecruitLessonHasACandidateAlsoWhenTheListWasEmpty) {
+  UserData& career = *UserData::Instance;
+  career.entryPlayer.clear();
+  career.faPlayer.clear();
+  Flag::Instance->SetFlag("tutoRecruit", 0);
+  ASSERT_TRUE(TutorialManager::Instance()->CheckAndStartTutorial("tutoRecruit"));
+  test::Play("until \"a line-up needs ten\"");
+  EXPECT_FALSE((MenuTeamInfo::recruitState != 0 ? career.faPlayer : career.entryPlayer).empty());
 }
 
 }  // namespace

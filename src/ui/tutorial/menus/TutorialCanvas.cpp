@@ -26,9 +26,11 @@ void TuRectPosMatch::Describe(TypeBuilder<TuRectPosMatch>& type) {
   type.Fields<&T::buttonName, &T::uiName, &T::target>();
 }
 
+// It takes its place at once, so that a step fades in over its button.
 void TuRectPosMatch::OnEnabled() {
   source = nullptr;
   AttachSource();
+  if (source && target) target->SetWorldPosition(source->WorldPosition());
 }
 
 void TuRectPosMatch::LateUpdate() {
@@ -56,7 +58,9 @@ void TuSpotFit::LateUpdate() {
   if (!button || !target || !target->Parent()) return;
   const Handle<Node> source = button->GetNode();
   const Vec2 scale = Vec2(source->WorldScale()) / Vec2(target->Parent()->WorldScale());
-  target->SetSize(source->Size() * scale + Vec2(2 * margin));
+  const Vec2 size = source->Size() * scale;
+  // A button that is not yet laid out keeps the ring at its size until then.
+  if (size.x > 0 && size.y > 0) target->SetSize(size + Vec2(2 * margin));
 }
 
 }  // namespace VellPackage

@@ -49,6 +49,8 @@ class TuSpotFit : public Component {
   float margin = 8;  // canvas units
 
  private:
+  // Also as the step opens, so that it fades in with the button's size.
+  void OnEnabled() override { LateUpdate(); }
   void LateUpdate() override;
 };
 

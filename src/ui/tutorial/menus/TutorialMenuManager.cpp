@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Lasting.h"
 #include "engine/scene/timing/Frame.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage {
@@ -23,6 +24,24 @@ Handle<Menu> MenuNamed(Handle<TutorialMenuPanel> panel, const std::string& name)
 void TutorialMenuPanel::Describe(TypeBuilder<TutorialMenuPanel>& type) {
   type.Base<CanvasLayer>();
   type.Field<&TutorialMenuPanel::menuPool>();
+  type.Methods<&TutorialMenuPanel::SetAside, &TutorialMenuPanel::BringBack>();
+}
+
+void TutorialMenuPanel::SetAside() {
+  isSetAside = true;
+  ShowPanels();
+}
+
+void TutorialMenuPanel::BringBack() {
+  isSetAside = false;
+  ShowPanels();
+}
+
+void TutorialMenuPanel::ShowPanels() {
+  for (const Handle<TutorialMenuPanel> panel : TutorialMenuManager::Instance()->Panels()) {
+    if (const Handle<Canvas> canvas = panel ? panel->Tf()->GetComponent<Canvas>() : nullptr)
+      canvas->SetEnabled(!isSetAside);
+  }
 }
 
 void TutorialMenuPanel::PrepareMenu() {
@@ -35,6 +54,7 @@ void TutorialMenuPanel::PrepareMenu() {
 void TutorialMenuPanel::Register() {
   if (menuPool.empty()) PrepareMenu();
   TutorialMenuManager::Instance()->RegisterMenuPanel(this);
+  if (const Handle<Canvas> canvas = Tf()->GetComponent<Canvas>()) canvas->SetEnabled(!isSetAside);
 }
 
 void TutorialMenuPanel::OnDisabled() {
@@ -82,6 +102,18 @@ void TutorialMenuManager::DisableAllMenu() {
     if (const Handle<Menu> menu = child->GetComponent<Menu>()) menu->Disable();
     child->SetActive(false);
   }
+}
+
+std::vector<Rect> TutorialMenuManager::WordsOnScreen() const {
+  std::vector<Rect> words;
+  if (TutorialMenuPanel::IsSetAside()) return words;
+  for (const Handle<TutorialMenuPanel> panel : menuPanelPool) {
+    for (const Handle<Menu> menu : panel->menuPool) {
+      const Handle<Node> speech = menu && menu->IsOpen() ? menu->GetNode()->Find("speech") : nullptr;
+      if (speech && speech->IsActive()) words.push_back(Canvas::ScreenRect(*speech));
+    }
+  }
+  return words;
 }
 
 std::vector<Handle<Node>> TutorialMenuManager::PanelChildren() const {

@@ -12,12 +12,20 @@ class TutorialMenuPanel : public CanvasLayer {
 
   void PrepareMenu();
   void Register();
+  // Keeps the tutorial menus from being drawn and touched, and lets them be again, without closing them: the game's
+  // graph sets them aside under a screen that is no lesson's own, such as a notice of the clock.
+  static void SetAside();
+  static void BringBack();
+  static bool IsSetAside() { return isSetAside; }
 
   std::vector<Handle<Menu>> menuPool;  // Left out: the children.
 
  private:
   void OnEnabled() override { Register(); }
   void OnDisabled() override;
+  static void ShowPanels();
+
+  static inline bool isSetAside = false;
 };
 
 // Opens and closes tutorial menus by name, beside the MenuManager, and hands them the back key while a tutorial runs or
@@ -43,6 +51,9 @@ class TutorialMenuManager : public Component {
   void DisableAllMenu();
 
   void BackEventProc();
+  const std::vector<Handle<TutorialMenuPanel>>& Panels() const { return menuPanelPool; }
+  // Where the words of the tutorial menus that are shown lie on the screen, in pixels.
+  std::vector<Rect> WordsOnScreen() const;
 
  private:
   void Update() override;
