@@ -200,7 +200,7 @@ BENCHMARK(CareerRead)->Unit(benchmark::kMillisecond);
 void CareerChecked(benchmark::State& state) {
   const Ref<UserData> career = TenSeasonCareer()->fileBody.As<UserData>();
   for (auto _ : state) {
-    if (!CareerCheck::WhyUnplayable(*career).empty()) state.SkipWithError("the career is refused");
+    if (Judge(*career, "").verdict != SaveVerdict::Accepted) state.SkipWithError("the career is refused");
   }
 }
 BENCHMARK(CareerChecked)->Unit(benchmark::kMillisecond);

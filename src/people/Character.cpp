@@ -28,6 +28,11 @@ std::string Character::MakeName(int gender, int& nameCode1, int& nameCode2) {
   return KoreanName(gender, nameCode1, nameCode2);
 }
 
+bool Character::IsNameCode(int gender, int firstCode, int lastCode) {
+  const int firstNames = gender == Appearance::kFemale ? kFemaleNameCount : kMaleNameCount;
+  return firstCode >= 0 && firstCode < firstNames && lastCode >= 0 && lastCode < kLastNameCount;
+}
+
 std::string Character::uName() const {
   const auto spell = PrefStandard::Instance->language == "korean" ? KoreanName : LatinName;
   return spell(appearance->genderType, nameCode1, nameCode2);

@@ -25,6 +25,9 @@ class Character : public Record {
   // Draws the two codes, and answers the Korean name that they stand for.
   static std::string MakeName(int gender, int& nameCode1, int& nameCode2);
 
+  // True for codes that name a row of each name table.
+  static bool IsNameCode(int gender, int firstCode, int lastCode);
+
   // The Korean name and the Latin one of every other language share their codes, but are unrelated.
   std::string uName() const;
 

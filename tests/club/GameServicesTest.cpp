@@ -11,6 +11,7 @@
 #include "engine/services/local/LocalCloud.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
+#include "tests/drive/career/Spoils.h"
 #include "tests/support/TestGame.h"
 #include "ui/transition/PauseGame.h"
 
@@ -45,24 +46,23 @@ TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
   test::Play("wait 0.1\nsave");
   const Ref<UserData> career = UserData::Instance;
   const Bytes whole = FileManager::ToByteArray(career);
-  const auto changed = [&](const std::function<void(UserData&)>& change) {
-    const Ref<UserData> copy = Clone(career);
-    change(*copy);
-    return FileManager::ToByteArray(copy);
-  };
   Bytes unknownMember = whole;
   const std::string_view member = "isTeamInfoSetuped";
   std::ranges::search(unknownMember, member).back() = 'X';
   const std::string refused = "could not be loaded", newer = "newer version";
-  const std::pair<Bytes, std::string> bodies[] = {
+  std::vector<std::pair<Bytes, std::string>> bodies = {
       {{}, refused},
       {{'j', 'u', 'n', 'k'}, refused},
       {Bytes(whole.begin(), whole.begin() + whole.size() / 2), refused},
       {FileManager::ToByteArray(SaveSlotData::Instance), refused},
       {FileManager::ToByteArray(MakeRef<UserData>()), refused},
-      {changed([](UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }), refused},
-      {changed([](UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; }), newer},
       {unknownMember, newer}};
+  // Every career that the judge refuses on the disk, it refuses from the cloud.
+  for (const drive::Career::GraphSpoil& spoil : drive::Career::GraphSpoils()) {
+    if (spoil.reason.empty()) continue;
+    bodies.emplace_back(FileManager::ToByteArray(drive::Career::SpoiledCareer(spoil)),
+                        spoil.outcome == SaveVerdict::Newer ? newer : refused);
+  }
   for (const auto& [body, told] : bodies) {
     ASSERT_TRUE(LocalCloud::Write({"save1", "bad", {}}, body));
     const auto before = Files();

@@ -1,8 +1,7 @@
-#include <climits>
-
+#include "club/career/saves/CareerCheck.h"
 #include "club/career/saves/SaveSlotData.h"
-#include "club/houses/HouseGiftShopInfo.h"
 #include "club/tables/Const.h"
+#include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
 #include "economy/store/PurchaseHandler.h"
@@ -11,9 +10,12 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "people/PrefAdoptor.h"
+#include "people/crowd/People.h"
 #include "tests/club/CareerFixture.h"
+#include "tests/drive/career/Spoils.h"
 #include "tests/support/TestNodes.h"
 #include "town/PrefTycoon.h"
+#include "town/SharedControl.h"
 #include "ui/toast/ToasterMessage.h"
 
 namespace drive::Career {
@@ -31,17 +33,6 @@ class SavingTest : public CareerFixture {
     return UserFolders::DataFile(State().SaveName() + suffix + ".bytes");
   }
   static Bytes Contents(const std::string& suffix = "") { return Disk::Current().Read(File(suffix)).value_or(Bytes()); }
-  // Writes a changed copy of the career over its save, as a damaged disk or a hostile hand might.
-  static Bytes Spoil(const std::function<void(UserData&)>& spoil) {
-    const Ref<UserData> copy = Clone(UserData::Instance);
-    spoil(*copy);
-    EXPECT_TRUE(FileManager::WriteFileDataToPath(File().string(), MakeRef<FileData>(copy)));
-    return Contents();
-  }
-  static Ref<HouseVal> Living(const UserData& career) {
-    const auto living = std::ranges::find(career.field->houseDatas, "hLiving", &HouseVal::houseID);
-    return living == career.field->houseDatas.end() ? nullptr : *living;
-  }
   // Counts the toasts of a toaster put on the screen.
   static std::function<int()> CountToasts() {
     const auto toaster = test::SpawnOnCanvas("use: Kit/toaster")->GetComponentInChildren<ToasterMessage>();
@@ -128,33 +119,97 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   EXPECT_EQ(toasts(), 2);
 }
 
+TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsReason) {
+  for (const GraphSpoil& spoil : GraphSpoils()) {
+    if (spoil.reason.empty() && spoil.outcome != SaveVerdict::Accepted) continue;
+    const CareerVerdict judged = Judge(*SpoiledCareer(spoil), "");
+    EXPECT_EQ(judged.verdict, spoil.outcome) << spoil.name;
+    EXPECT_THAT(judged.reason, testing::StartsWith(std::string(spoil.reason))) << spoil.name;
+  }
+  EXPECT_EQ(Judge(Saved(), "UserData.fromLater").reason, "its member UserData.fromLater is unknown here");
+}
+
+// The members that the rules index, size or loop by, at 0, -1, the ends of their type and of what the tables allow.
+TEST_F(SavingTest, EveryMemberThatTheRulesIndexIsJudgedAtTheEndsOfItsRange) {
+  int largestTown = 0;
+  for (const Stage* stage : Stage::list) largestTown = std::max(largestTown, stage->defaultFieldSize.GetExpandCount());
+  largestTown += PrefTycoon::Instance->fieldMaxExpand;
+  Saved().peoples->push_back(MakeRef<People>(People::kPasserBy, 0));
+  const FieldSize& size = Saved().field->fieldSize;
+  const int modes = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size());
+  const Ref<Player> hitter = MyTeam().hitterDic.begin()->second;
+  const bool isFemale = MyTeam().allPlayer.at(0)->appearance->genderType == Appearance::kFemale;
+  const std::string face = Saved().MyTeam()->allPlayer.at(0)->appearance->face;
+  const std::string ends[] = {"min", "max", "-1"};
+  const struct {
+    std::string member, value;
+    bool plays;
+  } cases[] = {
+      {"FieldSB.fieldSize.left", std::to_string(largestTown - size.right - size.forward), true},
+      {"FieldSB.fieldSize.left", std::to_string(largestTown - size.right - size.forward + 1), false},
+      {"FieldSB.fieldSize.forward", std::to_string(largestTown - size.left - size.right + 1), false},
+      {"HouseVal.pos.y", "0", true},
+      {"HouseVal.pos.y", std::to_string(largestTown), true},
+      {"HouseVal.pos.y", std::to_string(largestTown + 1), false},
+      {"HouseVal.pos.x", std::to_string(-largestTown), true},
+      {"HouseVal.pos.x", std::to_string(-largestTown - 1), false},
+      {"HouseVal.pos.x", std::to_string(largestTown + 1), false},
+      {"People.charUID", "0", true},
+      {"People.charUID", std::to_string(People::kFormerPlayer), true},
+      {"People.charUID", std::to_string(People::kFormerPlayer - 1), false},
+      {"People.charUID", std::to_string(MyTeam().allPlayer.at(0)->uid), true},
+      {"UserData.trainingHardMode", "0", true},
+      {"UserData.trainingHardMode", std::to_string(modes - 1), true},
+      {"UserData.trainingHardMode", std::to_string(modes), false},
+      {"Player.nameCode1", "0", true},
+      {"Player.nameCode1", isFemale ? "99" : "276", true},
+      {"Player.nameCode1", isFemale ? "100" : "277", false},
+      {"Player.nameCode2", "86", true},
+      {"Player.nameCode2", "87", false},
+      {"TeamVal.hitterDic.key", std::to_string(hitter->uid), true},
+      {"TeamVal.hitterDic.key", "0", false},
+      {"Appearance.face", face, true},
+      {"Appearance.face", "", true},
+      {"Appearance.face", "huge", false},
+      {"Appearance.face", "<b>" + face + "</b>", false},
+      {"Appearance.face", "face99", false},
+  };
+  const auto judge = [](const std::string& member, const std::string& value) {
+    const Ref<UserData> copy = Clone(UserData::Instance);
+    EXPECT_TRUE(SetMember(*copy, member, value)) << member;
+    return Judge(*copy, "").verdict;
+  };
+  std::set<std::string> members;
+  for (const auto& [member, value, plays] : cases) {
+    EXPECT_EQ(judge(member, value), plays ? SaveVerdict::Accepted : SaveVerdict::Refused) << member << " " << value;
+    members.insert(member);
+  }
+  for (const std::string& member : members) {
+    if (member == "Appearance.face") continue;
+    for (const std::string& end : ends) {
+      // A recruit, and a column left of the middle.
+      if ((member == "People.charUID" || member == "HouseVal.pos.x") && end == "-1") continue;
+      EXPECT_EQ(judge(member, end), SaveVerdict::Refused) << member << " " << end;
+    }
+  }
+}
+
 TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPlays) {
   State().SaveUserData();
   State().LoadUserData();
   const int64_t coins = Saved().coin.Value();
-  const struct {
-    const char* name;
-    std::function<void(UserData&)> spoil;
-  } cases[] = {
-      {"a club index out of range", [](UserData& c) { c.teamNum = static_cast<int>(c.teamDatas.size()); }},
-      {"an unknown house", [](UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }},
-      {"a player missing from the roster", [](UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
-      {"a room holding a shop's books", [](UserData& c) { Living(c)->contentsData = MakeRef<HouseGiftShopInfo>(); }},
-      {"a room holding nothing", [](UserData& c) { Living(c)->contentsData = nullptr; }},
-      {"the clock at its end", [](UserData& c) { c.timeTick.SetValue(INT_MAX); }},
-      {"the clock before its start", [](UserData& c) { c.timeTick.SetValue(INT_MIN); }},
-      {"an unknown club in the league", [](UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
-  };
   int setAside = 0;
-  for (const auto& [name, spoil] : cases) {
-    const Bytes spoiled = Spoil(spoil);
+  for (const GraphSpoil& spoil : GraphSpoils()) {
+    if (spoil.outcome != SaveVerdict::Refused) continue;
+    const Bytes spoiled = SpoiledSave(spoil.name, 0);
+    ASSERT_TRUE(Disk::Current().Write(File(), spoiled));
     Saved().coin.SetValue(coins + 1);
     State().LoadUserData();
     const std::string keptAs = "_unreadable" + std::to_string(++setAside);
-    EXPECT_EQ(Saved().coin.Value(), coins) << name;
-    EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr(File(keptAs).string())) << name;
-    EXPECT_EQ(Contents(keptAs), spoiled) << name;
-    EXPECT_FALSE(Disk::Current().Exists(File())) << name;
+    EXPECT_EQ(Saved().coin.Value(), coins) << spoil.name;
+    EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr(File(keptAs).string())) << spoil.name;
+    EXPECT_EQ(Contents(keptAs), spoiled) << spoil.name;
+    EXPECT_FALSE(Disk::Current().Exists(File())) << spoil.name;
   }
   State().SaveUserData();
   State().LoadUserData();
@@ -164,7 +219,8 @@ TEST_F(SavingTest, ACareerThatCannotBePlayedIsSetAsideAndTheCopyOfTheLastStartPl
 TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
   State().SaveUserData();
   State().LoadUserData();
-  const Bytes newer = Spoil([](UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; });
+  const Bytes newer = SpoiledSave("newer-version", 0);
+  ASSERT_TRUE(Disk::Current().Write(File(), newer));
   State().LoadUserData();
   EXPECT_EQ(Saved().coreDataVersion, PrefSoftBall::Instance->coreDataVersion);
   EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr("newer version"));
@@ -173,6 +229,71 @@ TEST_F(SavingTest, ACareerOfANewerVersionIsNeitherPlayedNorWrittenOver) {
   State().SaveUserData();
   EXPECT_FALSE(GameCoreState::isModified);
   EXPECT_EQ(Contents(), newer);
+}
+
+TEST_F(SavingTest, ANewerBackupBehindADamagedCareerIsToldAndNeverWrittenOver) {
+  State().SaveUserData();
+  State().LoadUserData();
+  const Bytes newer = SpoiledSave("newer-version", 0);
+  ASSERT_TRUE(Disk::Current().Write(File("_backup"), newer));
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(Disk::Current().Write(File(), Bytes{'j', 'u', 'n', 'k'}));
+    State().LoadUserData();
+    const std::string notice = State().TakeLoadNotice();
+    EXPECT_THAT(notice, testing::HasSubstr("cannot be played")) << start;
+    EXPECT_THAT(notice, testing::HasSubstr("newer version")) << start;
+    EXPECT_THAT(notice, testing::HasSubstr(File("_backup").string())) << start;
+    GameCoreState::isModified = true;
+    test::Play("run-ticks 30");
+    State().SaveUserData();
+    EXPECT_EQ(Contents("_backup"), newer) << start;
+    EXPECT_FALSE(Disk::Current().Exists(File())) << start;
+  }
+}
+
+TEST_F(SavingTest, TheSameDamagedBytesAreSetAsideOnceAndOnlyTheNewestCopiesStay) {
+  const auto load = [](const Bytes& bytes) {
+    EXPECT_TRUE(Disk::Current().Write(File(), bytes));
+    State().LoadUserData();
+    return State().TakeLoadNotice();
+  };
+  const Bytes junk{'j', 'u', 'n', 'k'};
+  load(junk);
+  EXPECT_THAT(load(junk), testing::HasSubstr(File("_unreadable1").string()));
+  EXPECT_FALSE(Disk::Current().Exists(File("_unreadable2")));
+  EXPECT_FALSE(Disk::Current().Exists(File()));
+
+  for (uint8_t tail = 0; tail < 10; ++tail) load({'j', 'u', 'n', 'k', tail});
+  std::vector<int> kept;
+  for (int number = 1; number <= 12; ++number) {
+    if (Disk::Current().Exists(File("_unreadable" + std::to_string(number)))) kept.push_back(number);
+  }
+  EXPECT_THAT(kept, ElementsAre(4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_EQ(Contents("_unreadable11"), (Bytes{'j', 'u', 'n', 'k', 9}));
+}
+
+TEST_F(SavingTest, ADamagedSlotIndexIsMadeAgainFromTheCareersInTheFolder) {
+  constexpr int kLockedSlot = 3;
+  ASSERT_GT(Team::list.at(kLockedSlot)->unlockCond.winCount, 0);
+  State().SaveUserData();
+  const DateTime now = WallClock::Now();
+  WallClock::Set(DateTime::FromCalendar(now.Year() + 1, now.Month(), now.Day()));
+  SelectSlot(kLockedSlot);
+  MyTeam().shortName = "ACE";
+  State().SaveUserData();
+  const Disk::Path index = UserFolders::DataFile("slotData.bytes");
+  ASSERT_TRUE(Disk::Current().Write(index, Bytes{'j', 'u', 'n', 'k'}));
+
+  State().Init();
+  EXPECT_EQ(SaveSlotData::Instance->lastSelected, kLockedSlot);
+  EXPECT_EQ(Saved().teamNum, kLockedSlot);
+  EXPECT_TRUE(SharedControl::IsAvailableSlot(kLockedSlot));
+  EXPECT_EQ(SaveSlotData::Instance->GetTeamShortName(kLockedSlot), "ACE");
+  EXPECT_THAT(State().TakeLoadNotice(),
+              testing::HasSubstr(UserFolders::DataFile("slotData_unreadable1.bytes").string()));
+  test::Play("run-ticks 6");
+  EXPECT_FALSE(GameCoreState::isSlotDataModified);
+  EXPECT_NE(Disk::Current().Read(index), (Bytes{'j', 'u', 'n', 'k'}));
 }
 
 TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {

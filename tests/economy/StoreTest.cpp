@@ -6,6 +6,7 @@
 #include "economy/store/InApp.h"
 #include "economy/store/InAppState.h"
 #include "economy/store/PurchaseHandler.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/UserFolders.h"
 #include "tests/support/TestGame.h"
 
@@ -136,6 +137,30 @@ TEST_F(StoreTest, ADamagedLineOfTheLedgerCostsThatLineOnlyAndNoIdComesBack) {
   EXPECT_TRUE(ids[1].starts_with("local-8-")) << ids[1];
   EXPECT_TRUE(ids[2].starts_with("local-9-")) << ids[2];
   EXPECT_NE(ids[1].substr(8), ids[2].substr(8));
+}
+
+TEST_F(StoreTest, AFloodOfPendingPurchasesIsGrantedWithOneSave) {
+  constexpr int kPending = 400;
+  struct CountingDisk : Disk {
+    bool Write(const Path& file, ByteView bytes) override {
+      ++writes[file.filename().string()];
+      return Disk::Write(file, bytes);
+    }
+    std::map<std::string, int> writes;
+  } disk;
+  {
+    std::ofstream ledger(UserFolders::DataFile("store.txt"));
+    for (int i = 1; i <= kPending; ++i) ledger << "pending.local-" << i << "-x=gems01\n";
+  }
+  test::Play("mark");
+  Disk::Replace(&disk);
+  RestartStore();
+  Disk::Replace(nullptr);
+  test::Play("expect-change gems = " + std::to_string(kPending * 50));
+  EXPECT_EQ(disk.writes["userData_copy.bytes"], 1);
+  std::ifstream ledger(UserFolders::DataFile("store.txt"));
+  const std::string left(std::istreambuf_iterator<char>(ledger), {});
+  EXPECT_EQ(left.find("pending."), std::string::npos) << left;
 }
 
 TEST_F(StoreTest, ALedgerThatCannotBeReadIsNeverWrittenOverAndItsPurchaseIsGrantedOnceItReads) {

@@ -1,6 +1,7 @@
 #include "club/career/GameCoreState.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
 
@@ -41,10 +42,59 @@ bool Write(const std::string& name) { return FileManager::WriteCacheToInternalPa
 std::string NoticeOf(const FileManager::ReadReport& report) {
   using Problem = FileManager::ReadReport::Problem;
   using Source = FileManager::ReadReport::Source;
-  if (report.problem == Problem::None) return "";
-  const char* what = report.problem == Problem::Newer ? "loadNewer" : "loadDamaged";
-  const char* instead = report.source == Source::Backup ? "loadBackup" : "loadNewCareer";
-  return Format(Localization::Get(what), EscapeMarkup(report.keptAs)) + "\n" + Localization::Get(instead);
+  if (report.problem == Problem::None && report.newerBackup.empty()) return "";
+  std::string notice;
+  if (report.problem != Problem::None) {
+    const char* what = report.problem == Problem::Newer ? "loadNewer" : "loadDamaged";
+    notice = Format(Localization::Get(what), EscapeMarkup(report.keptAs)) + "\n";
+  }
+  if (!report.newerBackup.empty())
+    notice += Format(Localization::Get("loadNewer"), EscapeMarkup(report.newerBackup)) + "\n";
+  return notice + Localization::Get(report.source == Source::Backup ? "loadBackup" : "loadNewCareer");
+}
+
+// The career on the disk is judged as a cloud save is; the reason for a refusal goes to the log.
+SaveVerdict JudgeSaved(const UserData& career, const std::string& unknownMember) {
+  const CareerVerdict judged = Judge(career, unknownMember);
+  if (judged.verdict != SaveVerdict::Accepted) LogWarning("The saved career is not played: " + judged.reason + ".");
+  return judged.verdict;
+}
+
+std::string CareerName(int slot) { return slot > 0 ? kCareerName + std::to_string(slot) : kCareerName; }
+
+// The slot's career as its main file or else its backup holds it; none when neither can be read.
+Ref<FileData> ReadSlotCareer(int slot) {
+  for (const char* suffix : {".bytes", "_backup.bytes"}) {
+    const Ref<FileData> found =
+        FileManager::ReadFileDataFromPath(FileManager::InternalPath() + "/" + CareerName(slot) + suffix);
+    if (found && found->fileBody.As<UserData>()) return found;
+  }
+  return nullptr;
+}
+
+// An index that was lost is made again from the careers in the folder: each slot that holds one is open and named, the
+// totals are at least what opened those slots and what their clubs won, and the career last written is selected.
+void RebuildSlotIndex(SaveSlotData& index) {
+  std::optional<DateTime> lastWritten;
+  int64_t wins = 0;
+  for (int slot = 0; slot < std::ssize(index.slot); ++slot) {
+    const Ref<FileData> found = ReadSlotCareer(slot);
+    if (!found) continue;
+    const Team::UnlockCond& opened = Team::list.at(slot)->unlockCond;
+    index.totalWinCount = std::max(index.totalWinCount, opened.winCount);
+    index.totalSeasonCompleteCount = std::max(index.totalSeasonCompleteCount, opened.seasonCompleteCount);
+    index.totalSeasonWinCount = std::max(index.totalSeasonWinCount, opened.seasonWinCount);
+    if (!lastWritten || found->writeTime > *lastWritten) {
+      lastWritten = found->writeTime;
+      index.lastSelected = slot;
+    }
+    const UserData& career = *found->fileBody.As<UserData>();
+    if (Judge(career, "").verdict != SaveVerdict::Accepted) continue;
+    index.UpdateSlot(slot, career);
+    wins += career.MyTeam()->totalWinCount;
+  }
+  index.totalWinCount = static_cast<int>(std::clamp<int64_t>(wins, index.totalWinCount, INT_MAX));
+  LogWarning("The slot index could not be read; it was made again from the careers in the folder.");
 }
 
 // The store's transactions of the career on the disk, as it was read or last written.
@@ -54,16 +104,20 @@ void NoteSavedTransactions(const UserData& career) {
   savedTransactions = {career.grantedTransactions.begin(), career.grantedTransactions.end()};
 }
 
+// A start may bring thousands of purchases, so the running career's list is looked up through a set of its own.
 class CareerPurchases final : public PurchaseLedger {
  public:
-  bool IsGranted(const std::string& transactionId) const override {
-    const std::vector<std::string>& granted = UserData::Instance->grantedTransactions;
-    return std::ranges::find(granted, transactionId) != granted.end();
+  void Install(const UserData& career) {
+    granted = {career.grantedTransactions.begin(), career.grantedTransactions.end()};
   }
+  bool IsGranted(const std::string& transactionId) const override { return granted.contains(transactionId); }
   void AddGranted(const std::string& transactionId) override {
-    if (!IsGranted(transactionId)) UserData::Instance->grantedTransactions.push_back(transactionId);
+    if (granted.insert(transactionId).second) UserData::Instance->grantedTransactions.push_back(transactionId);
   }
   bool IsSaved(const std::string& transactionId) const override { return savedTransactions.contains(transactionId); }
+
+ private:
+  std::set<std::string> granted;
 };
 
 CareerPurchases careerPurchases;
@@ -87,18 +141,24 @@ void GameCoreState::Init() {
 
 void GameCoreState::LoadSaveSlotData() {
   Ref<SaveSlotData> index = FileManager::ReadFileBodyFromInternalPath<SaveSlotData>(kSlotIndexName, false);
+  const FileManager::ReadReport read = FileManager::LastRead(kSlotIndexName);
   if (!index) {
     index = MakeRef<SaveSlotData>();
     Cache(kSlotIndexName, index);
   }
   index->slot.resize(Team::list.size());
+  if (read.problem != FileManager::ReadReport::Problem::None) {
+    RebuildSlotIndex(*index);
+    rebuiltIndexKeptAs = read.keptAs;
+    isSlotDataModified = true;
+  }
   if (index->lastSelected < 0 || index->lastSelected >= std::ssize(index->slot)) index->lastSelected = 0;
   SaveSlotData::Instance = index;
 }
 
 void GameCoreState::LoadUserData() {
   const int previousSlot = std::exchange(currentSlot, SaveSlotData::Instance->lastSelected);
-  Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, CareerCheck::Judge);
+  Ref<UserData> career = FileManager::ReadFileBodyFromInternalPath<UserData>(SaveName(), true, JudgeSaved);
   loadReport = FileManager::LastRead(SaveName());
   if (career) {
     NoteSavedTransactions(*career);
@@ -120,22 +180,26 @@ Ref<UserData> GameCoreState::MakeNewCareer(int slotNum) const {
 
 void GameCoreState::InstallUserData(const Ref<UserData>& career) {
   UserData::Instance = userData = career;
+  careerPurchases.Install(*career);
   Cache(SaveName(), career);
   career->Init();
 }
 
 // Put in words when it is shown, in the language of that moment.
 std::string GameCoreState::TakeLoadNotice() {
+  const std::string rebuilt = std::exchange(rebuiltIndexKeptAs, "");
   std::string notice = NoticeOf(std::exchange(loadReport, {}));
+  if (!rebuilt.empty()) {
+    notice =
+        Format(Localization::Get("loadSlotsRebuilt"), EscapeMarkup(rebuilt)) + (notice.empty() ? "" : "\n" + notice);
+  }
   const std::optional<DateTime> lastDay = std::exchange(clockBehindDay, std::nullopt);
   if (!lastDay) return notice;
   const std::string clock = Format(Localization::Get("clockBehind"), lastDay->ToString().substr(0, kDateLength));
   return notice.empty() ? clock : notice + "\n" + clock;
 }
 
-std::string GameCoreState::SaveName() const {
-  return currentSlot > 0 ? kCareerName + std::to_string(currentSlot) : kCareerName;
-}
+std::string GameCoreState::SaveName() const { return CareerName(currentSlot); }
 
 // A clock put back before the last day played brings no new day until it passes that day again, since every turn of it
 // back and forth would count one; the player is told why.

@@ -86,6 +86,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
   FileManager::ReadReport loadReport;
   // The day that the career was last played, while the clock shows an earlier one.
   static inline std::optional<DateTime> clockBehindDay;
+  // Where a damaged slot index was kept, when the index was made again from the careers; else empty.
+  std::string rebuiltIndexKeptAs;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -11,6 +11,7 @@
 #include "economy/store/InAppState.h"
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
+#include "engine/scene/timing/DelayedCall.h"
 #include "ui/modal/MenuModal.h"
 #include "ui/toast/Toast.h"
 
@@ -25,12 +26,13 @@ int GemPackOf(const std::string& productId) {
 
 void GrantGems(int index) { Wallet::Instance->AddCredit({PrefSoftBall::Instance->gemItem.at(index).good}); }
 
-void GrantPackage(const std::string& productId, const RewardPack& pack) {
+void GrantPackage(const std::string& productId, const RewardPack& pack, bool isTold) {
   SharedControlSB::Instance->GetPackage(pack);
+  Flag::Instance->SetFlag(productId, 1);
+  if (!isTold) return;
   OpenModal("modalSimple", {.title = Localization::Get("package"),
                             .message = Format("'{0}'\n{1}", Localization::Get(pack.id), Localization::Get("buyItem")),
                             .yesCaption = Localization::Get("ok")});
-  Flag::Instance->SetFlag(productId, 1);
 }
 
 void SavePurchase(bool isInGame) {
@@ -38,14 +40,25 @@ void SavePurchase(bool isInGame) {
   GameCoreState::Instance->SaveSaveSlotData();
 }
 
+bool SavePurchaseAfterFrame() {
+  static bool isAsked = false;
+  if (std::exchange(isAsked, true)) return false;
+  DelayedCall::AfterReal(nullptr, 0, [] {
+    isAsked = false;
+    SavePurchase(false);
+  });
+  return true;
+}
+
+// A start may bring thousands at once: they are saved together, and of them only the first package is told.
 PurchaseHandler::Callback GrantUnclaimed(const std::string& productId) {
   const RewardPack pack = PrefSoftBall::Instance->GetPackage(productId);
   const int gemPack = GemPackOf(productId);
   if (pack.id.empty() && gemPack < 0) return nullptr;
   return [pack, gemPack](const std::string& id, bool success) {
     if (!success) return ToastRefusal("failed");
-    pack.id.empty() ? GrantGems(gemPack) : GrantPackage(id, pack);
-    SavePurchase(false);
+    const bool isFirst = SavePurchaseAfterFrame();
+    pack.id.empty() ? GrantGems(gemPack) : GrantPackage(id, pack, isFirst);
   };
 }
 

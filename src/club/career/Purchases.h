@@ -14,12 +14,15 @@ class PrefSoftBall;
 int GemPackOf(const std::string& productId);
 // Adds gem pack `index` to the wallet.
 void GrantGems(int index);
-// Gives the package, tells the player so, and flags `productId` as bought.
-void GrantPackage(const std::string& productId, const RewardPack& pack);
+// Gives the package, tells the player so when asked, and flags `productId` as bought.
+void GrantPackage(const std::string& productId, const RewardPack& pack, bool isTold);
 // Saves the career after a purchase; during a match without counting the hour as played.
 void SavePurchase(bool isInGame);
+// Saves once after this frame, however many purchases it brings; true for the first of them.
+bool SavePurchaseAfterFrame();
 // What the store's purchases that nobody waits for are given to, as at a start after a purchase whose save failed:
-// granted and saved as the town's shop would. Null for a product that gives nothing.
+// granted as the town's shop would, and saved together after the frame that brings them. Null for a product that gives
+// nothing.
 PurchaseHandler::Callback GrantUnclaimed(const std::string& productId);
 // In the data check: every product is a package or a gem pack, and every gem pack has its product.
 void CheckProducts(const PrefSoftBall& pref);

@@ -62,8 +62,12 @@ void GameServiceManager::Commit(SavedGame game, const Bytes& body, double playTi
 void GameServiceManager::OnSavedGameLoaded(std::optional<Bytes> data) {
   std::string unknownMember;
   const Ref<UserData> loaded = data ? FileManager::ByteArrayToObject<UserData>(*data, &unknownMember) : nullptr;
-  if (loaded && CareerCheck::IsNewer(*loaded, unknownMember)) return ToastRefusal("cloudLoadNewer");
-  if (!IsPlayable(loaded)) return ToastRefusal("cloudLoadNO");
+  const CareerVerdict judged = loaded ? Judge(*loaded, unknownMember)
+                                      : CareerVerdict{SaveVerdict::Refused, "it holds no career that can be read"};
+  if (judged.verdict != SaveVerdict::Accepted) {
+    LogWarning("The cloud save is not loaded: " + judged.reason + ".");
+    return ToastRefusal(judged.verdict == SaveVerdict::Newer ? "cloudLoadNewer" : "cloudLoadNO");
+  }
 
   const Ref<UserData> previous = UserData::Instance;
   GameCoreState::Instance->LightSaveUserData();

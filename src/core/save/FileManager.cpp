@@ -1,5 +1,7 @@
 #include "core/save/FileManager.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -16,6 +18,9 @@ using Path = Disk::Path;
 
 constexpr const char* kDefaultFolder = "data/";
 constexpr const char* kExtension = ".bytes";
+constexpr const char* kUnreadable = "_unreadable";
+// The copies of unreadable main files kept for each name.
+constexpr size_t kMostSetAside = 8;
 
 using Verdict = FileManager::Verdict;
 using ReadReport = FileManager::ReadReport;
@@ -119,6 +124,12 @@ Ref<FileData> ReadWithFallbacks(const std::string& name, bool makeBackup, const 
   }
   Reading backup{check}, builtIn{check};
   fileData = ReadFile(BackupFile(name), &backup);
+  if (backup.verdict == Verdict::Newer) {
+    // A later start whose main file reads would write its backup over this one; so nothing is written.
+    newerFiles.insert(MainFile(name));
+    report.newerBackup = BackupFile(name).string();
+    LogWarning("The backup " + report.newerBackup + " is not read: " + backup.error + ". It stays as it is.");
+  }
   report.source = fileData ? Source::Backup : Source::BuiltIn;
   if (!fileData) fileData = ReadBuiltInDefault(name, &builtIn);
   if (!fileData) report.source = Source::None;
@@ -137,21 +148,57 @@ bool WriteCopy(const Path& copy, FileData& fileData, bool readBack) {
   return WriteFile(copy, fileData) && ReadFile(copy);
 }
 
+// The copies of a name's main file that were set aside, by number; the lowest is the oldest.
+std::map<int64_t, Path> SetAsideCopies(const std::string& name) {
+  constexpr int64_t kLargestNumber = int64_t{1} << 40;
+  const std::string prefix = name + kUnreadable, extension = kExtension;
+  std::map<int64_t, Path> copies;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(MainFile(name).parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string file = entry->path().filename().string();
+    if (!file.starts_with(prefix) || !file.ends_with(extension)) continue;
+    const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+    const bool isNumber = !digits.empty() && digits.size() < 12 &&
+                          std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    if (const int64_t number = isNumber ? std::stoll(digits) : 0; number > 0 && number < kLargestNumber) {
+      copies[number] = entry->path();
+    }
+  }
+  return copies;
+}
+
+// Keeps the newest of the copies set aside before, so that a new one makes `kMostSetAside`.
+void RemoveOldestCopies(const std::map<int64_t, Path>& copies) {
+  auto copy = copies.begin();
+  for (size_t left = copies.size(); left >= kMostSetAside; --left, ++copy) {
+    if (Disk::Current().Remove(copy->second)) {
+      LogWarning("The oldest copy of an unreadable save, " + copy->second.string() + ", is removed: the newest " +
+                 std::to_string(kMostSetAside) + " are kept.");
+    }
+  }
+}
+
 // Where the bytes of an unreadable main file now lie; the main file's own name while they could not be moved, or while
-// there is nothing to move.
+// there is nothing to move. Bytes that were set aside before are not set aside again.
 Path SetAsideIfUnreadable(const std::string& name) {
-  constexpr int kMostSetAside = 1000;
   Disk& disk = Disk::Current();
   const Path file = MainFile(name);
   if (!unreadableFiles.contains(file) || !disk.Exists(file)) return file;
-  for (int number = 1; number <= kMostSetAside; ++number) {
-    const Path aside = MainFile(name + "_unreadable" + std::to_string(number));
-    if (disk.Exists(aside)) continue;
-    if (!disk.Rename(file, aside)) break;
+  const std::map<int64_t, Path> copies = SetAsideCopies(name);
+  const std::optional<Bytes> bytes = disk.Read(file);
+  for (const auto& [number, copy] : copies) {
+    if (!bytes || disk.Read(copy) != bytes) continue;
+    if (!disk.Remove(file)) return file;
     unreadableFiles.erase(file);
-    return aside;
+    return copy;
   }
-  return file;
+  const int64_t number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+  const Path aside = MainFile(name + kUnreadable + std::to_string(number));
+  if (!disk.Rename(file, aside)) return file;
+  unreadableFiles.erase(file);
+  RemoveOldestCopies(copies);
+  return aside;
 }
 
 // True when nothing that might still be recovered lies under the main file's name.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/FileData.h"
+#include "core/save/SaveVerdict.h"
 #include "engine/storage/Cipher.h"
 #include "engine/storage/ObjectStream.h"
 #include "engine/storage/XmlText.h"
@@ -17,7 +18,7 @@ class FileManager {
  public:
   // What a reader makes of an envelope that deciphered. `unknownMember` names the first member of the stream that no
   // field takes ("Class.member"), or is empty.
-  enum class Verdict { Accepted, Refused, Newer };
+  using Verdict = SaveVerdict;
   using BodyCheck = std::function<Verdict(const FileData& fileData, const std::string& unknownMember)>;
 
   // What the last read of a name with fallbacks found at its main file, and where the envelope came from.
@@ -27,14 +28,18 @@ class FileManager {
     Problem problem = Problem::None;
     Source source = Source::None;
     std::string keptAs;  // where the main file's bytes now lie: under a new name, or under its own when they stay
+    // Where a backup that a newer version wrote lies, when the main file failed and the backup was tried; empty
+    // otherwise. It is kept like such a main file: no write of this run goes to the name.
+    std::string newerBackup;
   };
 
   // The player's folder; empty when there is none, and then no file is read or written.
   static std::string InternalPath();
 
   // Main file, backup, built-in default, each passing the check; what is found is stamped and cached. A main file
-  // that cannot be read or is refused is moved aside at once; one that is newer stays where it is, and no write of
-  // this run replaces it.
+  // that cannot be read or is refused is moved aside at once, unless a copy of the same bytes was set aside before,
+  // and only the newest few such copies are kept. A main file or a backup that is newer stays where it is, and no
+  // write of this run replaces it.
   static Ref<FileData> ReadFileDataFromInternalPath(const std::string& name, bool openSucceedAndMakeBackup,
                                                     const BodyCheck& check = nullptr);
   static Ref<FileData> ReadFileDataFromInternalPathOrCache(const std::string& name, bool openSucceedAndMakeBackup,

@@ -74,7 +74,7 @@ void PurchaseHandler::PurchaseAction(const std::string& id, bool b) {
 PurchaseResult PurchaseHandler::ProcessPurchase(const Purchase& args) {
   if (IsGranted(args.transactionId)) return Settle(args);
   if (!IsWaitingFor(args.product.id) && !ClaimForShop(args.product.id)) {
-    pending.Set(args.transactionId, args);
+    pending.insert_or_assign(args.transactionId, args);
     return PurchaseResult::Pending;
   }
   Grant(args);
@@ -83,12 +83,16 @@ PurchaseResult PurchaseHandler::ProcessPurchase(const Purchase& args) {
 
 void PurchaseHandler::OnCareerSaved() {
   if (!IsInitialized() || !ledger) return;
-  const auto waiting = unsaved;
-  for (const auto& [transactionId, purchase] : waiting) {
-    if (!ledger->IsSaved(transactionId)) continue;
-    unsaved.Remove(transactionId);
-    m_StoreController->ConfirmPendingPurchase(purchase);
+  std::vector<Purchase> saved;
+  for (auto entry = unsaved.begin(); entry != unsaved.end();) {
+    if (!ledger->IsSaved(entry->first)) {
+      ++entry;
+      continue;
+    }
+    saved.push_back(std::move(entry->second));
+    entry = unsaved.erase(entry);
   }
+  if (!saved.empty()) m_StoreController->ConfirmPendingPurchases(saved);
 }
 
 void PurchaseHandler::OnPurchaseFailed(const Product& product, PurchaseFailure) {
@@ -118,7 +122,7 @@ bool PurchaseHandler::IsGranted(const std::string& transactionId) const {
 // The career notes the transaction before the grant saves it.
 void PurchaseHandler::Grant(const Purchase& purchase) {
   const Product& product = purchase.product;
-  pending.Remove(purchase.transactionId);
+  pending.erase(purchase.transactionId);
   granted.insert(purchase.transactionId);
   if (ledger) ledger->AddGranted(purchase.transactionId);
   Analytics::Get().LogTransaction(product.storeSpecificId, product.price, product.currency, purchase.transactionId);
@@ -130,10 +134,10 @@ void PurchaseHandler::Grant(const Purchase& purchase) {
 // Complete once the career that holds the grant is on the disk; until then the store keeps the purchase.
 PurchaseResult PurchaseHandler::Settle(const Purchase& purchase) {
   if (!ledger || ledger->IsSaved(purchase.transactionId)) {
-    unsaved.Remove(purchase.transactionId);
+    unsaved.erase(purchase.transactionId);
     return PurchaseResult::Complete;
   }
-  unsaved.Set(purchase.transactionId, purchase);
+  unsaved.insert_or_assign(purchase.transactionId, purchase);
   return PurchaseResult::Pending;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "core/model/ModelOnScene.h"
@@ -85,9 +86,10 @@ class PurchaseHandler : public ModelOnScene<PurchaseHandler>, public StoreListen
   Action initAcion;
 
   std::string awaitedId;
-  // All by transaction id: paid and not granted; granted and not yet saved; granted in this run.
-  OrderedMap<std::string, Purchase> pending;
-  OrderedMap<std::string, Purchase> unsaved;
+  // All by transaction id: paid and not granted; granted and not yet saved; granted in this run. A start may find
+  // thousands of each, so none is a list.
+  std::map<std::string, Purchase> pending;
+  std::map<std::string, Purchase> unsaved;
   std::set<std::string> granted;
 };
 

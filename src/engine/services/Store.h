@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <string>
 #include <vector>
 
@@ -50,6 +52,10 @@ class StoreController {
   // Ends in ProcessPurchase or OnPurchaseFailed.
   virtual void InitiatePurchase(const std::string& id) = 0;
   virtual void ConfirmPendingPurchase(const Purchase& purchase) = 0;
+  // The same for many at once, in one change of the store's records where it keeps any.
+  virtual void ConfirmPendingPurchases(std::span<const Purchase> purchases) {
+    for (const Purchase& purchase : purchases) ConfirmPendingPurchase(purchase);
+  }
 
  protected:
   virtual ~StoreController() = default;

@@ -116,7 +116,7 @@ void UIPackageSlot::OnButtonActSelect() {
 void UIPackageSlot::ActionBuy(bool isSuccess, const std::string& packageID, const RewardPack& pack,
                               Handle<UIPackageSlot> slot) {
   if (!isSuccess) return ToastRefusal("failed");
-  GrantPackage(packageID, pack);
+  GrantPackage(packageID, pack, true);
   MenuCreditShop::SaveCareer();
   if (slot) slot->UpdateUI();
 }

@@ -9,9 +9,13 @@
 #include "club/sponsors/Sponsor.h"
 #include "club/sponsors/SponsorVal.h"
 #include "club/tables/PrefSoftBall.h"
+#include "club/tables/Stage.h"
 #include "club/tables/Team.h"
+#include "engine/base/Format.h"
+#include "people/PrefAdoptor.h"
 #include "people/items/HouseBeautyInfo.h"
 #include "people/items/Item.h"
+#include "town/PrefTycoon.h"
 #include "town/field/House.h"
 #include "town/interior/Interior.h"
 
@@ -87,8 +91,10 @@ bool IsSoundTown(const FieldSB& field) {
 
 bool IsSoundClub(const Ref<TeamVal>& club, size_t index) {
   if (!club || index >= Team::list.size() || club->id != Team::list[index]->id) return false;
-  const auto hasPlayers = [](const auto& byNumber) {
-    return std::ranges::all_of(byNumber, [](const auto& entry) { return IsSoundPlayer(entry.second); });
+  // The hitters and pitchers are found by uid.
+  const auto hasPlayers = [](const auto& byUid) {
+    return std::ranges::all_of(
+        byUid, [](const auto& entry) { return IsSoundPlayer(entry.second) && entry.first == entry.second->uid; });
   };
   return AreSoundPlayers(club->allPlayer) && hasPlayers(club->hitterDic) && hasPlayers(club->pitcherDic);
 }
@@ -125,53 +131,131 @@ bool AreSoundCounters(const UserData& career) {
 
 bool AreSoundOffers(const UserData& career) {
   const auto isSoundOffer = [](const auto& entry) { return IsSoundPlayer(entry.second); };
-  const auto isSoundSponsor = [](const Ref<SponsorVal>& sponsor) { return sponsor && IsKnown<Sponsor>(sponsor->id); };
+  const auto isSoundSponsor = [](const Ref<SponsorVal>& sponsor) {
+    const Sponsor* row = sponsor ? Sponsor::Find(sponsor->id) : nullptr;
+    return row && sponsor->currentGrantGrade >= 0 && sponsor->currentGrantGrade < std::ssize(row->wantData);
+  };
   const auto isKnownClub = [](const GameWithTeamCond& offer) { return IsKnown<Team>(offer.teamID); };
   return std::ranges::all_of(career.peopleEntryPlayer, isSoundOffer) &&
          std::ranges::all_of(career.sponsor, isSoundSponsor) && AreKnown<Sponsor>(career.sponsorOfferList) &&
          std::ranges::all_of(career.friendlyGameCond, isKnownClub);
 }
 
-}  // namespace
+// The town grows to its stage's size at each season, and by the player's expansions up to their cap.
+int LargestTownGrowth() {
+  int largest = 0;
+  for (const Stage* stage : Stage::list) largest = std::max(largest, stage->defaultFieldSize.GetExpandCount());
+  return largest + PrefTycoon::Instance->fieldMaxExpand;
+}
 
-std::string CareerCheck::WhyUnplayable(const UserData& career) {
+// The town's drawing, walkers and placements walk every cell, so its size is bounded, and so is the place of every
+// house: within the largest town, since a house may stand beyond the cells that the player can build on.
+bool IsSoundTownSize(const FieldSB& field) {
+  const FieldSize& size = field.fieldSize;
+  const int largest = LargestTownGrowth();
+  if (size.left < 0 || size.right < 0 || size.forward < 0) return false;
+  if (int64_t{size.left} + size.right + size.forward > largest) return false;
+  return std::ranges::all_of(field.houseDatas, [largest](const Ref<HouseVal>& house) {
+    const HousePos pos = house->pos;
+    return pos.x >= -largest && pos.x <= largest && pos.y >= 0 && pos.y <= largest;
+  });
+}
+
+// A walker is a passer-by, a recruit, a former player or one of the club's own players.
+bool AreSoundWalkers(const UserData& career) {
+  if (!career.peoples) return true;
+  if (!HasNoNull(*career.peoples)) return false;
+  const TeamVal& club = *career.MyTeam();
+  return std::ranges::all_of(*career.peoples, [&club](const Ref<People>& walker) {
+    return walker->charUID >= People::kFormerPlayer &&
+           (!walker->IsClubPlayer() || club.GetPlayerFromUID(walker->charUID));
+  });
+}
+
+template <class Visit>
+void ForEachPlayer(const UserData& career, const Visit& visit) {
+  for (const PlayerList* list : {&career.retiredPlayers, &career.entryPlayer, &career.faPlayer}) {
+    for (const Ref<Player>& player : *list) visit(*player);
+  }
+  for (const auto& [walker, player] : career.peopleEntryPlayer) visit(*player);
+  for (const Ref<TeamVal>& club : career.teamDatas) {
+    for (const Ref<Player>& player : club->allPlayer) visit(*player);
+  }
+}
+
+bool IsKnownLook(const Appearance& look) {
+  const Ref<ItemVal> worn[] = {look.helmet,  look.bat,  look.ball, look.glove, look.top,  look.bottom,
+                               look.uniform, look.hair, look.shoe, look.acc01, look.acc02};
+  const Item* face = look.face.empty() ? nullptr : Item::Find(look.face);
+  return (look.face.empty() || dynamic_cast<const ItemFace*>(face)) &&
+         std::ranges::all_of(worn, [](const Ref<ItemVal>& item) { return !item || IsKnown<Item>(item->itemID); });
+}
+
+// Names are rows of the name tables, and each look and piece worn a row of the item tables.
+bool AreSoundLooks(const UserData& career) {
+  bool isSound = true;
+  ForEachPlayer(career, [&isSound](const Player& player) {
+    isSound = isSound && Character::IsNameCode(player.appearance->genderType, player.nameCode1, player.nameCode2) &&
+              IsKnownLook(*player.appearance);
+  });
+  return isSound;
+}
+
+bool AreSoundChoices(const UserData& career) {
+  return career.trainingHardMode >= 0 && career.trainingHardMode < std::ssize(PrefAdoptor::Instance->actRequireMinCond);
+}
+
+// Empty for a career that can be played; else the first thing wrong with it. Each check may rely on those before it.
+std::string WhyUnplayable(const UserData& career) {
+  using Check = bool (*)(const UserData&);
   const struct {
-    bool isSound;
+    Check isSound;
     const char* problem;
-  } checks[] = {
-      {career.teamNum >= 0 && career.teamNum < std::ssize(career.teamDatas), "its club is not among its clubs"},
-      {AreSoundClubs(career), "a club is missing, unknown, out of order or has a player without a record"},
-      {AreSoundPlayers(career.retiredPlayers) && AreSoundPlayers(career.entryPlayer) &&
-           AreSoundPlayers(career.faPlayer),
+  } kChecks[] = {
+      {[](const UserData& c) { return c.teamNum >= 0 && c.teamNum < std::ssize(c.teamDatas); },
+       "its club is not among its clubs"},
+      {AreSoundClubs, "a club is missing, unknown, out of order or has a player without a record"},
+      {[](const UserData& c) {
+         return AreSoundPlayers(c.retiredPlayers) && AreSoundPlayers(c.entryPlayer) && AreSoundPlayers(c.faPlayer);
+       },
        "a list of players holds one without a record"},
-      {career.field && IsSoundTown(*career.field), "the town is missing or has an unknown house or wrong contents"},
-      {career.league && IsSoundLeague(*career.league), "the league is missing or names an unknown club"},
-      {!career.peoples || HasNoNull(*career.peoples), "a walker is missing"},
+      {[](const UserData& c) { return c.field && IsSoundTown(*c.field); },
+       "the town is missing or has an unknown house or wrong contents"},
+      {[](const UserData& c) { return IsSoundTownSize(*c.field); },
+       "the town's size or a house's place lies outside what the town can grow to"},
+      {[](const UserData& c) { return c.league && IsSoundLeague(*c.league); },
+       "the league is missing or names an unknown club"},
+      {AreSoundWalkers, "a walker is missing, of no known kind or a player whom the club lacks"},
       // The shop is made anew at every load.
-      {AreSoundItems(career.inventory), "an item is missing or unknown"},
-      {AreSoundOffers(career), "an offer, a sponsor or a friendly game is missing or unknown"},
-      {AreSoundClocks(career), "its clock lies outside the range that the rules can run"},
-      {AreSoundCounters(career), "a counter or an amount lies outside the range that the rules can run"},
+      {[](const UserData& c) { return AreSoundItems(c.inventory); }, "an item is missing or unknown"},
+      {AreSoundOffers, "an offer, a sponsor or a friendly game is missing or unknown"},
+      {AreSoundLooks, "a player's name or look is none that the tables hold"},
+      {AreSoundChoices, "a choice of the player is none that the rules offer"},
+      {AreSoundClocks, "its clock lies outside the range that the rules can run"},
+      {AreSoundCounters, "a counter or an amount lies outside the range that the rules can run"},
   };
-  for (const auto& [isSound, problem] : checks) {
-    if (!isSound) return problem;
+  for (const auto& [isSound, problem] : kChecks) {
+    if (!isSound(career)) return problem;
   }
   return "";
 }
 
-bool CareerCheck::IsNewer(const UserData& career, const std::string& unknownMember) {
-  return career.coreDataVersion > PrefSoftBall::Instance->coreDataVersion || !unknownMember.empty();
+std::string WhyNewer(const UserData& career, const std::string& unknownMember) {
+  const int here = PrefSoftBall::Instance->coreDataVersion;
+  if (career.coreDataVersion > here) {
+    return Format("its data version {0} is above this version's {1}", career.coreDataVersion, here);
+  }
+  return unknownMember.empty() ? "" : "its member " + unknownMember + " is unknown here";
 }
 
-FileManager::Verdict CareerCheck::Judge(const UserData& career, const std::string& unknownMember) {
-  using Verdict = FileManager::Verdict;
-  if (IsNewer(career, unknownMember)) return Verdict::Newer;
-  const std::string problem = WhyUnplayable(career);
-  if (problem.empty()) return Verdict::Accepted;
-  LogWarning("The career cannot be played: " + problem + ".");
-  return Verdict::Refused;
-}
+}  // namespace
 
-bool IsPlayable(const Ref<UserData>& career) { return career && CareerCheck::WhyUnplayable(*career).empty(); }
+CareerVerdict Judge(const UserData& career, const std::string& unknownMember) {
+  if (std::string newer = WhyNewer(career, unknownMember); !newer.empty()) {
+    return {SaveVerdict::Newer, std::move(newer)};
+  }
+  std::string problem = WhyUnplayable(career);
+  return {problem.empty() ? SaveVerdict::Accepted : SaveVerdict::Refused, std::move(problem)};
+}
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -59,13 +59,12 @@ class LocalStore final : public Store, public StoreController, public StoreExten
     }
   }
 
-  void ConfirmPendingPurchase(const Purchase& purchase) override {
-    if (!ledger_.erase(kPending + purchase.transactionId)) return;
-    if (purchase.product.type != ProductType::Consumable) {
-      products_.at(purchase.product.id).isOwned = true;
-      ledger_[kOwned + purchase.product.id] = purchase.transactionId;
-    }
-    if (!WriteLedger()) LogWarning("The local store could not note a finished purchase.");
+  void ConfirmPendingPurchase(const Purchase& purchase) override { ConfirmPendingPurchases({&purchase, 1}); }
+  // The ledger is written once, however many there are.
+  void ConfirmPendingPurchases(std::span<const Purchase> purchases) override {
+    bool isChanged = false;
+    for (const Purchase& purchase : purchases) isChanged = Finish(purchase) || isChanged;
+    if (isChanged && !WriteLedger()) LogWarning("The local store could not note a finished purchase.");
   }
 
  private:
@@ -82,6 +81,16 @@ class LocalStore final : public Store, public StoreController, public StoreExten
       product.currency = catalog_->currency;
     }
     return product;
+  }
+
+  // False for one that is not pending.
+  bool Finish(const Purchase& purchase) {
+    if (!ledger_.erase(kPending + purchase.transactionId)) return false;
+    if (purchase.product.type != ProductType::Consumable) {
+      products_.at(purchase.product.id).isOwned = true;
+      ledger_[kOwned + purchase.product.id] = purchase.transactionId;
+    }
+    return true;
   }
 
   // A purchase counts as paid once it is on disk, which is before the game hears of it.

@@ -1,0 +1,388 @@
+#include "tests/drive/career/Spoils.h"
+
+#include <climits>
+#include <set>
+
+#include "club/career/saves/SaveSlotData.h"
+#include "club/houses/HouseGiftShopInfo.h"
+#include "club/sponsors/Sponsor.h"
+#include "club/sponsors/SponsorVal.h"
+#include "club/tables/PrefSoftBall.h"
+#include "core/save/SaveCipher.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Format.h"
+#include "engine/reflect/Cloner.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/storage/ObjectStream.h"
+#include "people/PrefAdoptor.h"
+#include "town/PrefTycoon.h"
+
+namespace drive::Career {
+namespace {
+
+using engine::Error;
+using engine::TypeInfo;
+using engine::TypeKind;
+
+// A stream spelt out by hand, for what no writer of the game would write: an envelope whose career has a list of texts
+// and a text.
+class HandStream {
+ public:
+  HandStream() {
+    Byte(0).Int(1).Int(-1).Int(1).Int(0);            // header: root 1, version 1.0
+    Byte(12).Int(2).Text("VellPackage");             // the library
+    Class(1, "VellPackage.FileData", {"fileBody"});  // the envelope
+    Class(3, TypeOf<UserData>().fullName, {"sponsorOfferList", "teamFullName"});
+  }
+
+  HandStream& Byte(int value) {
+    bytes_.push_back(static_cast<uint8_t>(value));
+    return *this;
+  }
+  HandStream& Int(int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) Byte(value >> shift);
+    return *this;
+  }
+  HandStream& Text(std::string_view text) {
+    size_t length = text.size();
+    for (; length >= 0x80; length >>= 7) Byte(static_cast<int>(length | 0x80));
+    Byte(static_cast<int>(length));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+  }
+  // Its members are declared as any object, so that a record follows for each.
+  HandStream& Class(int id, std::string_view name, std::initializer_list<std::string_view> members) {
+    constexpr int kClassRecord = 5, kAnyObject = 2, kLibrary = 2;
+    Byte(kClassRecord).Int(id).Text(name).Int(static_cast<int32_t>(members.size()));
+    for (const std::string_view member : members) Text(member);
+    for (size_t i = 0; i < members.size(); ++i) Byte(kAnyObject);
+    return Int(kLibrary);
+  }
+  HandStream& Texts(int id, int count) { return Byte(17).Int(id).Int(count); }
+  HandStream& NullRun(int count) { return Byte(14).Int(count); }
+  HandStream& String(int id, std::string_view text) { return Byte(6).Int(id).Text(text); }
+  HandStream& Reference(int id) { return Byte(9).Int(id); }
+  Bytes Finish() {
+    Byte(11);
+    return std::move(bytes_);
+  }
+
+ private:
+  Bytes bytes_;
+};
+
+Ref<HouseVal> HouseOf(UserData& career, const std::string& id) {
+  for (const Ref<HouseVal>& house : career.field->houseDatas) {
+    if (house && house->houseID == id) return house;
+  }
+  throw Error("the town has no " + id);
+}
+
+Ref<Player> FirstPlayer(UserData& career) { return career.MyTeam()->allPlayer.at(0); }
+
+// The start of each reason that the judge gives.
+constexpr std::string_view kNoClub = "its club is not among its clubs", kClubs = "a club is missing",
+                           kTown = "the town is missing", kTownSize = "the town's size or a house's place",
+                           kLeague = "the league is missing", kWalkers = "a walker is missing",
+                           kItems = "an item is missing", kOffers = "an offer, a sponsor",
+                           kLooks = "a player's name or look", kChoices = "a choice of the player",
+                           kClock = "its clock lies outside", kCounters = "a counter or an amount",
+                           kNewer = "its data version";
+
+// The cycles last only while the copy is written: see SpoiledSave.
+const GraphSpoil kGraphSpoils[] = {
+    {"club-index", Outcome::Refused, kNoClub,
+     [](FileData&, UserData& c) { c.teamNum = static_cast<int>(c.teamDatas.size()) + 5; }},
+    {"club-negative", Outcome::Refused, kNoClub, [](FileData&, UserData& c) { c.teamNum = -1; }},
+    {"null-club", Outcome::Refused, kClubs,
+     [](FileData&, UserData& c) { c.teamDatas.at((c.teamNum + 1) % c.teamDatas.size()) = nullptr; }},
+    {"null-roster", Outcome::Refused, kClubs, [](FileData&, UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
+    {"null-stats", Outcome::Refused, kClubs, [](FileData&, UserData& c) { FirstPlayer(c)->stats = nullptr; }},
+    {"hitter-under-another-uid", Outcome::Refused, kClubs,
+     [](FileData&, UserData& c) {
+       OrderedMap<int, Ref<Player>>& hitters = c.MyTeam()->hitterDic;
+       hitters.Set(-1, hitters.begin()->second);
+     }},
+    {"null-free-agent", Outcome::Refused, "a list of players",
+     [](FileData&, UserData& c) { c.faPlayer.push_back(nullptr); }},
+    {"unknown-club", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
+    {"unknown-house", Outcome::Refused, kTown,
+     [](FileData&, UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }},
+    {"null-house", Outcome::Refused, kTown, [](FileData&, UserData& c) { c.field->houseDatas.push_back(nullptr); }},
+    {"contents-kind", Outcome::Refused, kTown,
+     [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = MakeRef<HouseGiftShopInfo>(); }},
+    {"null-contents", Outcome::Refused, kTown,
+     [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = nullptr; }},
+    {"null-field", Outcome::Refused, kTown, [](FileData&, UserData& c) { c.field = nullptr; }},
+    {"town-huge", Outcome::Refused, kTownSize, [](FileData&, UserData& c) { c.field->fieldSize.forward = INT_MAX; }},
+    {"town-past-growth", Outcome::Refused, kTownSize,
+     [](FileData&, UserData& c) { c.field->fieldSize.left += PrefTycoon::Instance->fieldMaxExpand + 20; }},
+    {"town-negative", Outcome::Refused, kTownSize, [](FileData&, UserData& c) { c.field->fieldSize.right = -1; }},
+    {"house-outside", Outcome::Refused, kTownSize,
+     [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = 1000; }},
+    {"house-negative", Outcome::Refused, kTownSize,
+     [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = INT_MIN; }},
+    {"null-league", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league = nullptr; }},
+    {"stage-negative", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league->stageNum = -1; }},
+    {"null-walker", Outcome::Refused, kWalkers, [](FileData&, UserData& c) { c.peoples->push_back(nullptr); }},
+    {"walker-of-nobody", Outcome::Refused, kWalkers,
+     [](FileData&, UserData& c) {
+       c.peoples->push_back(MakeRef<People>(0, 0));
+       c.peoples->back()->charUID = INT_MAX;
+     }},
+    {"walker-kind", Outcome::Refused, kWalkers,
+     [](FileData&, UserData& c) {
+       c.peoples->push_back(MakeRef<People>(0, 0));
+       c.peoples->back()->charUID = INT_MIN;
+     }},
+    {"unknown-item", Outcome::Refused, kItems,
+     [](FileData&, UserData& c) {
+       c.inventory->push_back(MakeRef<ItemVal>());
+       c.inventory->back()->itemID = "iNowhere";
+     }},
+    {"unknown-sponsor", Outcome::Refused, kOffers,
+     [](FileData&, UserData& c) { c.sponsorOfferList.push_back("sNowhere"); }},
+    {"sponsor-grade-past-table", Outcome::Refused, kOffers,
+     [](FileData&, UserData& c) {
+       c.sponsor.push_back(MakeRef<SponsorVal>(Sponsor::list.front()));
+       c.sponsor.back()->currentGrantGrade = INT_MAX;
+     }},
+    {"name-past-table", Outcome::Refused, kLooks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode1 = 1000; }},
+    {"name-negative", Outcome::Refused, kLooks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode2 = -1; }},
+    {"face-unknown", Outcome::Refused, kLooks,
+     [](FileData&, UserData& c) { FirstPlayer(c)->appearance->face = "<b>face" + std::string(100 << 10, 'x'); }},
+    {"worn-unknown", Outcome::Refused, kLooks,
+     [](FileData&, UserData& c) { FirstPlayer(c)->appearance->shoe = MakeRef<ItemVal>("iNowhere", Color::White()); }},
+    {"training-mode-past-table", Outcome::Refused, kChoices,
+     [](FileData&, UserData& c) {
+       c.trainingHardMode = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size());
+     }},
+    {"training-mode-negative", Outcome::Refused, kChoices, [](FileData&, UserData& c) { c.trainingHardMode = -1; }},
+    {"tick-max", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MAX); }},
+    {"tick-min", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MIN); }},
+    {"event-min", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.nextSnsEvent = INT_MIN; }},
+    {"uid-max", Outcome::Refused, kCounters, [](FileData&, UserData& c) { c.playerUID = INT_MAX; }},
+    {"coins-max", Outcome::Refused, kCounters, [](FileData&, UserData& c) { c.coin.SetValue(INT64_MAX); }},
+    {"tickets-negative", Outcome::Refused, kCounters, [](FileData&, UserData& c) { c.hairTicket.SetValue(-1); }},
+    {"newer-version", Outcome::Newer, kNewer,
+     [](FileData&, UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; }},
+    {"wrong-body", Outcome::Refused, "", [](FileData& e, UserData&) { e.fileBody = MakeRef<SaveSlotData>(); }},
+    {"null-body", Outcome::Refused, "", [](FileData& e, UserData&) { e.fileBody = nullptr; }},
+    {"cycle-town", Outcome::Refused, "", [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = c.field; }},
+    {"cycle-career", Outcome::Refused, "",
+     [](FileData& e, UserData& c) { HouseOf(c, "hLiving")->contentsData = e.fileBody; }},
+    {"plays", Outcome::Accepted, "", [](FileData&, UserData&) {}},
+};
+
+Bytes Encipher(const Bytes& stream) { return SaveCipher::Load()->Encipher(stream); }
+
+}  // namespace
+
+std::span<const StreamForge> StreamForges() {
+  static const StreamForge kForges[] = {
+      {"unknown-member",
+       Outcome::Newer,
+       {},
+       [](Bytes stream, int) {
+         const std::string_view member = "isTeamInfoSetuped";
+         const auto found = std::ranges::search(stream, member);
+         if (found.empty()) throw Error("the stream has no member " + std::string(member));
+         found.back() = 'X';
+         return Encipher(stream);
+       }},
+      // A bit flipped in the first block, which holds the header that every save begins with: a flip further in may
+      // land in a name or a figure, which reads as well as before.
+      {"flipped",
+       Outcome::Refused,
+       {},
+       [](Bytes stream, int) {
+         Bytes file = Encipher(stream);
+         file[3] ^= 0x10;
+         return file;
+       }},
+      {"cut",
+       Outcome::Refused,
+       {},
+       [](Bytes stream, int) {
+         Bytes file = Encipher(stream);
+         file.resize(file.size() / 2);
+         return file;
+       }},
+      {"empty", Outcome::Refused, {}, [](Bytes, int) { return Bytes(); }},
+      // A run of nulls that a few bytes announce, behind a text as long as the run, so that the stream can hold it.
+      {"null-run",
+       Outcome::Refused,
+       {4, 60},
+       [](Bytes, int megabytes) {
+         const int count = megabytes << 20;
+         return Encipher(HandStream().Texts(4, count).NullRun(count).String(5, std::string(count, 'x')).Finish());
+       }},
+      // One long text that the list names over and over.
+      {"shared-text",
+       Outcome::Refused,
+       {1},
+       [](Bytes, int megabytes) {
+         constexpr int kNames = 1 << 16;
+         HandStream stream;
+         stream.Texts(4, kNames).String(5, std::string(megabytes << 20, 'x'));
+         for (int i = 1; i < kNames; ++i) stream.Reference(5);
+         return Encipher(stream.Reference(5).Finish());
+       }},
+  };
+  return kForges;
+}
+
+namespace {
+
+std::string_view OutcomeName(Outcome outcome) {
+  return outcome == Outcome::Accepted ? "plays" : outcome == Outcome::Newer ? "newer" : "refused";
+}
+
+template <class Kinds>
+const auto* FindKind(const Kinds& kinds, std::string_view name) {
+  const auto found = std::ranges::find(kinds, name, [](const auto& kind) { return kind.name; });
+  return found == std::ranges::end(kinds) ? nullptr : &*found;
+}
+
+// A plain value of the career and the name of its member.
+struct Member {
+  std::string name;
+  const TypeInfo* type;
+  void* address;
+};
+
+// Walks a career as its stream does, each record once.
+class MemberWalk {
+ public:
+  explicit MemberWalk(UserData& career) { Fields(engine::TypeOf(career), engine::AddressOf(career), "UserData"); }
+  std::vector<Member> members;
+
+ private:
+  void Fields(const TypeInfo& type, void* value, const std::string& owner) {
+    for (const engine::FieldInfo& field : type.fields) {
+      if (field.saved) Value(field.type(), field.access(value), owner + "." + std::string(field.name));
+    }
+  }
+  void Value(const TypeInfo& type, void* value, const std::string& name) {
+    switch (type.kind) {
+      case TypeKind::Bool:
+      case TypeKind::Byte:
+      case TypeKind::Short:
+      case TypeKind::Int:
+      case TypeKind::Long:
+      case TypeKind::Float:
+      case TypeKind::Double:
+      case TypeKind::String:
+      case TypeKind::Enum: members.push_back({name, &type, value}); return;
+      case TypeKind::Ref: return Referent(type, value, name);
+      case TypeKind::Struct:
+      case TypeKind::Class: return Fields(type, value, name);
+      case TypeKind::List:
+      case TypeKind::Optional:
+      case TypeKind::Map: return Items(type, value, name);
+      default: return;
+    }
+  }
+  // A record is named anew by its class; a shared list or map keeps the name of its member.
+  void Referent(const TypeInfo& type, void* value, const std::string& name) {
+    void* referent = type.access.getShared(value).get();
+    if (!referent || !seen_.insert(referent).second) return;
+    const TypeInfo& element = type.element();
+    if (element.kind != TypeKind::Class) return Value(element, referent, name);
+    const TypeInfo& actual = engine::TypeOf(*static_cast<Object*>(referent));
+    Fields(actual, referent, actual.name);
+  }
+  void Items(const TypeInfo& type, void* value, const std::string& name) {
+    const engine::ValueAccess& access = type.access;
+    for (size_t i = 0; i < access.size(value); ++i) {
+      if (type.kind == TypeKind::Map) Value(type.key(), access.key(value, i), name + ".key");
+      Value(type.element(), access.item(value, i), name);
+    }
+  }
+
+  std::set<const void*> seen_;
+};
+
+template <class Number>
+void SetNumber(void* address, const std::string& value) {
+  using Limits = std::numeric_limits<Number>;
+  Number& number = *static_cast<Number*>(address);
+  if (value == "min") {
+    number = Limits::lowest();
+  } else if (value == "max" || value == "huge") {
+    number = Limits::max();
+  } else if constexpr (std::is_floating_point_v<Number>) {
+    number = static_cast<Number>(std::stod(value));
+  } else {
+    number = static_cast<Number>(std::stoll(value));
+  }
+}
+
+}  // namespace
+
+std::span<const GraphSpoil> GraphSpoils() { return kGraphSpoils; }
+
+Ref<UserData> SpoiledCareer(const GraphSpoil& spoil) {
+  const Ref<UserData> career = Clone(UserData::Instance);
+  FileData envelope(career);
+  spoil.spoil(envelope, *career);
+  return career;
+}
+
+Bytes SpoiledSave(std::string_view kind, int megabytes) {
+  const Ref<UserData> career = Clone(UserData::Instance);
+  const Ref<FileData> envelope = MakeRef<FileData>(career);
+  const GraphSpoil* spoil = FindKind(GraphSpoils(), kind);
+  const StreamForge* forge = FindKind(StreamForges(), kind);
+  if (!spoil && !forge) throw Error("expected one of the kinds that `spoil-trials` lists, not " + std::string(kind));
+  if (spoil) spoil->spoil(*envelope, *career);
+  const Bytes stream = ObjectStream::Write(*envelope);
+  if (kind.starts_with("cycle")) HouseOf(*career, "hLiving")->contentsData = nullptr;
+  return forge ? forge->forge(stream, megabytes) : Encipher(stream);
+}
+
+std::string TrialList() {
+  std::string list;
+  for (const GraphSpoil& spoil : GraphSpoils()) list += Format("{0} {1}\n", OutcomeName(spoil.outcome), spoil.name);
+  for (const StreamForge& forge : StreamForges()) {
+    if (forge.trialSizes.empty()) list += Format("{0} {1}\n", OutcomeName(forge.outcome), forge.name);
+    for (const int size : forge.trialSizes)
+      list += Format("{0} {1} {2}\n", OutcomeName(forge.outcome), forge.name, size);
+  }
+  return list;
+}
+
+std::vector<std::string> MemberNames(UserData& career) {
+  std::vector<std::string> names;
+  for (const Member& member : MemberWalk(career).members) {
+    const std::string line = member.name + (member.type->kind == TypeKind::String ? " text" : " number");
+    if (std::ranges::find(names, line) == names.end()) names.push_back(line);
+  }
+  return names;
+}
+
+bool SetMember(UserData& career, const std::string& name, const std::string& value) {
+  const std::vector<Member> members = MemberWalk(career).members;
+  const auto member = std::ranges::find(members, name, &Member::name);
+  if (member == members.end()) return false;
+  void* address = member->address;
+  switch (member->type->kind) {
+    case TypeKind::Bool: *static_cast<bool*>(address) = value != "0"; break;
+    case TypeKind::Byte: SetNumber<uint8_t>(address, value); break;
+    case TypeKind::Short: SetNumber<int16_t>(address, value); break;
+    case TypeKind::Int: SetNumber<int>(address, value); break;
+    case TypeKind::Long: SetNumber<int64_t>(address, value); break;
+    case TypeKind::Float: SetNumber<float>(address, value); break;
+    case TypeKind::Double: SetNumber<double>(address, value); break;
+    case TypeKind::Enum: {
+      int number = 0;
+      SetNumber<int>(&number, value);
+      member->type->access.setInt(address, number);
+      break;
+    }
+    default: *static_cast<std::string*>(address) = value == "huge" ? std::string(100 << 10, 'x') : value;
+  }
+  return true;
+}
+
+}  // namespace drive::Career
