@@ -187,7 +187,11 @@ class Translator {
     const auto known = seen_.find(text);
     if (known != seen_.end()) return known->second;
     Texts found;
-    for (const std::string& line : Split(text, '\n')) found.push_back(Pieced(line));
+    for (const std::string& line : Split(text, '\n')) {
+      // A line may be a whole text of the table, or fill a format with an argument too long to piece it from tokens.
+      const Texts whole = Renditions(line, kDeepestArgument);
+      found.push_back(whole.size() > 1 ? whole[1] : Pieced(line));
+    }
     Texts& english = seen_[text] = Renditions(text, kDeepestArgument);
     Add(english, Join(found, "\n"));
     return english;

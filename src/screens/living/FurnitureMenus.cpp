@@ -51,10 +51,13 @@ void FurnitureMenu::OnButtonColorChange() {
   const Ref<InteriorItemVal> item = MenuLivingRoom::SelectedItem();
   const Handle<InteriorItemProp> prop = MenuLivingRoom::selectedItemTrans->GetComponent<InteriorItemProp>();
   prevColor = item->color1.Color();
-  MenuLivingRoom::PickColor(prevColor, [item, prop](Color color) {
-    item->color1 = color;
-    prop->vColor->UpdateColor(color, item->color2.Color());
-  });
+  MenuLivingRoom::PickColor(
+      prevColor,
+      [item, prop](Color color) {
+        item->color1 = color;
+        prop->vColor->UpdateColor(color, item->color2.Color());
+      },
+      MenuLivingRoom::selectedItemTrans.Get());
 }
 
 void MenuLivingRoomPreview::Describe(TypeBuilder<MenuLivingRoomPreview>& type) {

@@ -1,11 +1,19 @@
 #include "screens/living/MenuLivingRoom.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "club/SharedControlSB.h"
 #include "core/fsm/FsmEntity.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/templates/Scenes.h"
 #include "engine/scene/templates/Templates.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "people/actions/FieldActionPointManager.h"
 #include "people/cards/ModalColorPicker.h"
 #include "people/crowd/PeopleManager.h"
@@ -13,6 +21,7 @@
 #include "town/interior/InteriorItem.h"
 #include "town/interior/InteriorItemProp.h"
 #include "town/interior/InteriorManager.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/toast/Toast.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -29,6 +38,46 @@ void Lift(const Node& prop) {
     point->isSuspended = true;
     PeopleManager::Instance->ReleasePeopleFromActionPoint(point->uid);
   }
+}
+
+// The left and right ends, in pixels, of what the main camera shows of a piece; empty when it cannot be seen.
+std::optional<std::pair<float, float>> ScreenSpan(const Node& prop) {
+  const Handle<Camera> camera = Camera::Main();
+  const std::vector<Handle<Renderer>> renderers = prop.GetComponentsInChildren<Renderer>();
+  if (!camera || renderers.empty()) return std::nullopt;
+  Bounds box = renderers.front()->WorldBounds();
+  for (const Handle<Renderer> renderer : renderers) {
+    box.Include(renderer->WorldBounds().min);
+    box.Include(renderer->WorldBounds().max);
+  }
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const float x : {box.min.x, box.max.x}) {
+    for (const float y : {box.min.y, box.max.y}) {
+      for (const float z : {box.min.z, box.max.z}) {
+        const Vec3 seen = camera->WorldToScreen(Vec3(x, y, z));
+        if (seen.z <= 0) return std::nullopt;
+        left = std::min(left, seen.x);
+        right = std::max(right, seen.x);
+      }
+    }
+  }
+  return std::pair(left, right);
+}
+
+// The colour dialog stands at the side of the screen where it hides less of the piece being coloured.
+void StandBeside(const Node& prop) {
+  const Handle<ModalColorPicker> picker = MenuManager::Instance->FindMenuFromActived<ModalColorPicker>();
+  const Handle<Node> panel = picker ? picker->GetNode()->Find("panel") : nullptr;
+  const std::optional<std::pair<float, float>> span = ScreenSpan(prop);
+  if (!panel || !span) return;
+  const float unit = Canvas::PixelsPerUnit(), middle = engine::Screen::Size().x * 0.5f;
+  Vec3 at = panel->AnchoredPosition3D();
+  const float half = panel->Size().x * 0.5f * unit, away = std::abs(at.x) * unit;
+  const auto hidden = [&](float centre) {
+    return std::max(0.f, std::min(span->second, centre + half) - std::max(span->first, centre - half));
+  };
+  at.x = std::abs(at.x) * (hidden(middle - away) < hidden(middle + away) ? -1.f : 1.f);
+  panel->SetAnchoredPosition3D(at);
 }
 
 void PutDown(const Node& prop) {
@@ -125,11 +174,12 @@ void MenuLivingRoom::ClearSelection() {
   SetSelectedItem(nullptr);
 }
 
-void MenuLivingRoom::PickColor(Color prevColor, const std::function<void(Color)>& apply) {
+void MenuLivingRoom::PickColor(Color prevColor, const std::function<void(Color)>& apply, const Node* piece) {
   const auto answer = [prevColor, apply](bool isConfirm) {
     isConfirm ? SharedControl::Instance->SetDataModifiedFlag(true) : apply(prevColor);
   };
   ModalColorPicker::Ask(apply, answer, prevColor);
+  if (piece) StandBeside(*piece);
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

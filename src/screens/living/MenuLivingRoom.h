@@ -44,8 +44,9 @@ class MenuLivingRoom : public Object {
   static void DestroySelectedProp();
   static void ClearSelection();
 
-  // `apply` shows and stores each colour that is tried, and `prevColor` again when the picker is cancelled.
-  static void PickColor(Color prevColor, const std::function<void(Color)>& apply);
+  // `apply` shows and stores each colour that is tried, and `prevColor` again when the picker is cancelled. The picker
+  // stands beside `piece`, when given, so that the colours show on it.
+  static void PickColor(Color prevColor, const std::function<void(Color)>& apply, const Node* piece = nullptr);
 
  private:
   static inline Ref<InteriorItemVal> selectedItem;

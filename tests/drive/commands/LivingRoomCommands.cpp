@@ -1,8 +1,10 @@
 #include "club/Lists.h"
 #include "engine/base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/templates/Scenes.h"
 #include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/WidgetListing.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "screens/living/MenuInstallFurniture.h"
 #include "screens/living/MenuLivingRoom.h"
@@ -10,6 +12,7 @@
 #include "tests/drive/Command.h"
 #include "tests/drive/Gestures.h"
 #include "tests/drive/Session.h"
+#include "tests/drive/Target.h"
 #include "tests/drive/career/Crowd.h"
 #include "town/interior/InteriorItem.h"
 #include "town/interior/InteriorManager.h"
@@ -73,6 +76,20 @@ void ExpectColor(const Arguments& arguments) {
     throw Error(Format("its colour is {0} {1} {2}", color.r * 255, color.g * 255, color.b * 255));
 }
 
+// The middle of the selected piece, as the main camera sees it, lies on the screen and outside every widget whose path
+// ends in the name.
+void ExpectPieceClearOf(const Arguments& arguments) {
+  const Vec3 seen = Camera::Main()->WorldToScreen(MenuLivingRoom::selectedItemTrans->WorldPosition());
+  if (seen.z <= 0 || !Rect{Vec2(0), engine::Screen::Size()}.Contains(Vec2(seen))) throw Error("it is off the screen");
+  bool found = false;
+  for (const VisibleWidget& widget : ListVisibleWidgets()) {
+    if (!PathEndsIn(*widget.node, arguments.Text(0))) continue;
+    found = true;
+    if (widget.screenRect.Contains(Vec2(seen))) throw Error("it lies under " + ShortPath(*widget.node));
+  }
+  if (!found) throw Error("nothing named " + arguments.Text(0) + " is on the screen");
+}
+
 const CommandSet kCommands = {
     {"pick-furniture ID", "scrolls the furniture catalogue to that piece and taps it", PickFurniture},
     {"tap-room X Y Z", "taps where that place of the living room is seen",
@@ -81,6 +98,8 @@ const CommandSet kCommands = {
     {"expect-piece ID X Y Z YAW", "checks the record of the newest such piece", ExpectPiece},
     {"expect-color WHAT RRGGBB", "checks the saved colour of the floor, the wall or the newest such piece",
      ExpectColor},
+    {"expect-piece-clear-of NAME", "checks that the selected piece is seen on the screen beside that widget",
+     ExpectPieceClearOf},
     {"interior-tickets COUNT", "sets the open living room's tickets",
      [](const Arguments& arguments) { MenuLivingRoom::Room()->interiorTicket = arguments.Int(0); }},
 };

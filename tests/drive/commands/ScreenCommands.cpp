@@ -38,6 +38,24 @@ void UntilAbsent(const Arguments& arguments) {
   Absent(arguments);
 }
 
+// Lets frames run until a widget whose path ends in the name shows the whole text.
+void UntilShows(const Arguments& arguments) {
+  const std::string& path = arguments.Text(0);
+  const std::string& wanted = arguments.Text(1);
+  std::vector<std::string> seen;
+  const auto shows = [&] {
+    seen.clear();
+    for (const VisibleWidget& widget : ListVisibleWidgets()) {
+      if (!PathEndsIn(*widget.node, path)) continue;
+      if (Languages::Shows(widget, wanted, true)) return true;
+      seen.push_back('"' + widget.text + '"');
+    }
+    return false;
+  };
+  if (Session::RunUntil(shows, arguments.Float(2, kUsualPatience))) return;
+  throw Error(seen.empty() ? path + " is not on the screen" : path + " shows " + Join(seen, ", "));
+}
+
 void CheckTexts() {
   for (const VisibleWidget& widget : ListVisibleWidgets()) {
     const Handle<Label> label = widget.node->GetComponent<Label>();
@@ -72,6 +90,8 @@ const CommandSet kCommands = {
     {"absent TARGET", "checks that it is not", Absent},
     {"until TARGET [SECONDS]", "lets frames run until it is visible", Until},
     {"until-absent TARGET [SECONDS]", "lets frames run until it is not", UntilAbsent},
+    {"until-shows NAME TEXT [SECONDS]", "lets frames run until the widget whose path ends in NAME shows the whole TEXT",
+     UntilShows},
     {"shot FILE", "writes a PNG; fails where a text overflows or lacks a glyph", Shot},
     {"tree", "prints the visible widgets", Tree},
 };
