@@ -29,7 +29,7 @@ void MoveSlider(Slider& slider, const GiftItemVal& itemVal) {
   slider.SetValueSilently(InverseLerp(item.minSellPrice, item.maxSellPrice, itemVal.currentPrice));
 }
 
-void ShowPriceOf(const GiftItemVal& itemVal, Label& label) { label.SetText(std::to_string(itemVal.currentPrice)); }
+void ShowPriceOf(const GiftItemVal& itemVal, Label& label) { label.SetText(FormatNumber(itemVal.currentPrice, "n0")); }
 
 void Reprice(GiftItemVal& itemVal, const Slider& slider) {
   itemVal.currentPrice = PriceAt(slider, *itemVal.Const());
@@ -115,7 +115,7 @@ void UIGiftShopItemDetail::UpdatePriceBySlider() { ShowPrice(PriceAt(*priceSlide
 
 void UIGiftShopItemDetail::ShowPrice(int price) {
   currentPriceText->SetText(Format("{0} : <sprite=\"points\" name=coins>{1}", Localization::Get("price"), price));
-  currentPriceShortText->SetText(std::to_string(price));
+  currentPriceShortText->SetText(FormatNumber(price, "n0"));
 }
 
 void UIGiftShopItemDetail::OnSliderChange() {

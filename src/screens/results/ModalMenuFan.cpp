@@ -67,8 +67,8 @@ Tween ModalMenuFan::Count(int& current, int target, const Curve& ease) {
 
 void ModalMenuFan::ShowCounts() {
   constexpr float kFansPerUnit = 5, kReach = 200;
-  likeText->SetText(FormatNumber(currentLikeNum));
-  dislikeText->SetText(FormatNumber(currentDislikeNum));
+  likeText->SetText(FormatNumber(currentLikeNum, "n0"));
+  dislikeText->SetText(FormatNumber(currentDislikeNum, "n0"));
   lerpX = Clamp((currentLikeNum - currentDislikeNum) / kFansPerUnit, -kReach, kReach);
 }
 
