@@ -24,6 +24,13 @@ std::string FormatTotals(const std::string& format, int wins, int seasons, int c
                 Localization::Get("seasonWin"), championships);
 }
 
+// Days are counted from 1 once a career is saved, so 0 means that none has been.
+bool IsEmptySlot(int slotNum) { return SaveSlotData::Instance->slot.at(slotNum).teamActiveDays == 0; }
+
+void ShowIfPresent(Handle<Node> node, bool isShown) {
+  if (node) node->SetActive(isShown);
+}
+
 std::string FormatDays(const std::string& format, int slotNum) {
   return Format(format, SaveSlotData::Instance->slot.at(slotNum).teamActiveDays, Localization::Get("day"));
 }
@@ -75,6 +82,7 @@ void SelectFlagSlot::Describe(TypeBuilder<SelectFlagSlot>& type) {
   type.Base<Component>();
   type.Fields<&T::saveslotUI, &T::slotNum, &T::bgImage, &T::teamLogo, &T::lockMark, &T::infoObj, &T::teamShortText,
               &T::dayText>();
+  type.OptionalFields<&T::daysRow, &T::emptyMark>();
   type.Methods<&T::OnButtonSelect>();
 }
 
@@ -88,12 +96,15 @@ void SelectFlagSlot::Init() {
   teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
   teamShortText->SetLiteralText(SaveSlotData::Instance->GetTeamShortName(slotNum));
   dayText->SetText(FormatDays("{0}<size=70%>{1}</size>", slotNum));
+  ShowIfPresent(daysRow, !IsEmptySlot(slotNum));
+  ShowIfPresent(emptyMark, IsEmptySlot(slotNum));
 }
 
 void MenuSelectSaveContinue::Describe(TypeBuilder<MenuSelectSaveContinue>& type) {
   using T = MenuSelectSaveContinue;
   type.Base<MenuWithTween>();
   type.Fields<&T::stateTab, &T::teamLogo, &T::nameAndDayText, &T::unlockedConditionText>();
+  type.OptionalFields<&T::emptyNote>();
   type.Methods<&T::OnButtonSelect>();
 }
 
@@ -112,6 +123,7 @@ void MenuSelectSaveContinue::Refresh() {
     teamLogo->SetSprite(Team::list.at(SaveSlotData::Instance->GetTeamNum(slotNum))->teamLogo);
     nameAndDayText->SetText(nameAndDayText->Literal(SaveSlotData::Instance->GetTeamFullName(slotNum)) +
                             FormatDays(" / {0}<size=80%>{1}</size>", slotNum));
+    ShowIfPresent(emptyNote, IsEmptySlot(slotNum));
   } else {
     const Team::UnlockCond& needed = team.unlockCond;
     unlockedConditionText->SetText(FormatTotals("{0} : {1} / {2} : {3} / {4} : {5} ", needed.winCount,

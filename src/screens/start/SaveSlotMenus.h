@@ -50,6 +50,8 @@ class SelectFlagSlot : public Component {
   Handle<Image> teamLogo;
   Handle<Node> lockMark, infoObj;
   Handle<Label> teamShortText, dayText;
+  // A slot that no career has been saved in says so in place of its days.
+  Handle<Node> daysRow, emptyMark;
 };
 
 // The panel that continues the chosen slot, or says what opens it.
@@ -64,6 +66,7 @@ class MenuSelectSaveContinue : public MenuWithTween<MenuSelectSaveContinue> {
   TabSelectValue stateTab;  // Open, locked.
   Handle<Image> teamLogo;
   Handle<Label> nameAndDayText, unlockedConditionText;
+  Handle<Node> emptyNote;  // Shown under the name of a slot that no career has been saved in.
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall
