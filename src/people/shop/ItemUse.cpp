@@ -66,25 +66,11 @@ bool RefuseLocked(const ItemVal& item) {
   return true;
 }
 
-namespace {
-
-// Who wears the try-on, which another player chosen since does not.
-Ref<Character> triedOnBy;
-
-}  // namespace
-
 void TryOn(const Ref<ItemVal>& item) {
   const Ref<Character> cha = TycoonStateAD::SelectedPlayer();
   if (!cha) return;
   PlayerShowcaseEntityOutfit::SetPreviewItem(item, cha->appearance);
-  triedOnBy = item ? cha : nullptr;
   TycoonStateAD::OnItemEquipmentChangeToPlayer.Raise(cha);
-}
-
-bool TakesOffOnTap(const Ref<ItemVal>& item, const Ref<ItemVal>& selected) {
-  if (item != selected) return false;
-  const Ref<Character> cha = TycoonStateAD::SelectedPlayer();
-  return !cha || (triedOnBy == cha && PlayerShowcaseEntityOutfit::tempApperance);
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor

@@ -26,8 +26,5 @@ bool RefuseLocked(const ItemVal& item);
 
 // Has the selected character, if any, try the item on; without an item he wears his own again.
 void TryOn(const Ref<ItemVal>& item);
-// Whether a tap on `item`, of which `selected` is the selection of its list, takes it off: once it is the selection and
-// the selected character wears it. After another character was chosen, the tap has him try it on.
-bool TakesOffOnTap(const Ref<ItemVal>& item, const Ref<ItemVal>& selected);
 
 }  // namespace VellPackage::Tycoon::Adoptor

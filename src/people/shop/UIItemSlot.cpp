@@ -48,14 +48,13 @@ void UIItemShopSlot::UpdateUI() {
 }
 
 void UIItemShopSlot::OnButtonSelect() {
-  const bool deselects = TakesOffOnTap(itemVal, TycoonStateAD::ShopSelectedItem()) || RefuseLocked(*itemVal);
+  const bool deselects = itemVal == TycoonStateAD::ShopSelectedItem() || RefuseLocked(*itemVal);
   TycoonStateAD::SetShopSelectedItem(deselects ? nullptr : itemVal);
   TryOn(TycoonStateAD::ShopSelectedItem());
 }
 
 void UIItemInventorySlot::OnButtonSelect() {
-  const bool deselects = TakesOffOnTap(itemVal, TycoonStateAD::InventorySelectedItem());
-  TycoonStateAD::SetInventorySelectedItem(deselects ? nullptr : itemVal);
+  TycoonStateAD::SetInventorySelectedItem(itemVal == TycoonStateAD::InventorySelectedItem() ? nullptr : itemVal);
   TryOn(TycoonStateAD::InventorySelectedItem());
 }
 

@@ -43,41 +43,43 @@ children:
   }
 }
 
-// A tap on the selected item takes it off the player who tries it on; once another player is chosen, it puts it on him.
-TEST(ItemSlotTest, ATapOnTheSelectedItemPutsItOnAPlayerChosenSince) {
+// A second tap on the selected item lets it go, also when another player was chosen between the taps.
+TEST(ItemSlotTest, ATapOnTheSelectedItemLetsItGoAndTakesOffTheTryOn) {
   test::BootGame();
-  const Handle<UIItemShopSlot> slot =
-      test::SpawnOnCanvas("UIItemShopSlot: {}\nchildren: [{name: itemImg, Image: {}}, {name: lockMark}]")
-          ->Child(0)
-          ->GetComponent<UIItemShopSlot>();
+  const auto spawn = [](const std::string& kind) {
+    return test::SpawnOnCanvas(kind + ": {}\nchildren: [{name: itemImg, Image: {}}, {name: lockMark}]")
+        ->Child(0)
+        ->GetComponent<UIItemSlot>();
+  };
+  const Handle<UIItemSlot> shopSlot = spawn("UIItemShopSlot"), inventorySlot = spawn("UIItemInventorySlot");
   const Ref<ItemVal> helmet = MakeRef<ItemVal>("helmet01", Color::White(), 1);
-  slot->Init(helmet);
   const auto player = [] {
     const Ref<Character> cha = MakeRef<Character>();
     cha->appearance = MakeRef<Appearance>();
     return cha;
   };
   const Ref<Character> first = player(), second = player();
-  const auto triesOn = [&] {
-    return TycoonStateAD::ShopSelectedItem() == helmet && PlayerShowcaseEntityOutfit::GetPreviewItem(ItemType::Helmet);
-  };
+  const auto triesOn = [] { return static_cast<bool>(PlayerShowcaseEntityOutfit::GetPreviewItem(ItemType::Helmet)); };
 
-  TycoonStateAD::SetSelectedPlayer(first);
-  slot->OnButtonSelect();
-  EXPECT_TRUE(triesOn());
-  TycoonStateAD::SetSelectedPlayer(second);
-  slot->OnButtonSelect();
-  EXPECT_TRUE(triesOn());
-  slot->OnButtonSelect();
-  EXPECT_FALSE(TycoonStateAD::ShopSelectedItem());
-  EXPECT_FALSE(PlayerShowcaseEntityOutfit::GetPreviewItem(ItemType::Helmet));
+  for (const auto& [slot, selection] : {std::pair{shopSlot, &TycoonStateAD::ShopSelectedItem},
+                                        std::pair{inventorySlot, &TycoonStateAD::InventorySelectedItem}}) {
+    slot->Init(helmet);
+    TycoonStateAD::SetSelectedPlayer(first);
+    slot->OnButtonSelect();
+    EXPECT_EQ(selection(), helmet);
+    EXPECT_TRUE(triesOn());
+    TycoonStateAD::SetSelectedPlayer(second);
+    slot->OnButtonSelect();
+    EXPECT_FALSE(selection());
+    EXPECT_FALSE(triesOn());
 
-  // Without a player the tap only selects and lets go.
-  TycoonStateAD::SetSelectedPlayer(nullptr);
-  slot->OnButtonSelect();
-  EXPECT_EQ(TycoonStateAD::ShopSelectedItem(), helmet);
-  slot->OnButtonSelect();
-  EXPECT_FALSE(TycoonStateAD::ShopSelectedItem());
+    // Without a player the tap only selects and lets go.
+    TycoonStateAD::SetSelectedPlayer(nullptr);
+    slot->OnButtonSelect();
+    EXPECT_EQ(selection(), helmet);
+    slot->OnButtonSelect();
+    EXPECT_FALSE(selection());
+  }
 }
 
 }  // namespace
