@@ -1,7 +1,5 @@
 #include "ui/toast/ToasterMessage.h"
 
-#include <ranges>
-
 #include "core/audio/Audio.h"
 #include "core/local/Localization.h"
 #include "core/utility/TransformExtension.h"
@@ -10,14 +8,12 @@
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/templates/Templates.h"
-#include "engine/scene/timing/Time.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/layout/Layout.h"
-#include "ui/menu/MenuManager.h"
 #include "ui/tutorial/menus/TutorialMenuManager.h"
 
 namespace VellPackage {
@@ -41,36 +37,7 @@ void ToasterMessage::OnDisabled() {
   if (displayAnchor) TransformExtension::Clear(displayAnchor);
 }
 
-void ToasterMessage::LateUpdate() {
-  DropToastsOfOtherScreens();
-  StandBelowLessonWords();
-}
-
-std::vector<Handle<Menu>> ToasterMessage::OpenScreens() {
-  std::vector<Handle<Menu>> open;
-  if (!MenuManager::Instance) return open;
-  for (const Handle<Menu> menu : MenuManager::Instance->ActiveMenus()) {
-    if (menu->IsOpen()) open.push_back(menu);
-  }
-  return open;
-}
-
-void ToasterMessage::DropToastsOfOtherScreens() {
-  const std::vector<Handle<Menu>> screens = OpenScreens();
-  const auto dropFrom = [&](Handle<Node> anchor) {
-    std::vector<Handle<Node>> dropped;
-    for (int i = 0; i < anchor->ChildCount(); ++i) {
-      const Handle<Node> toast = anchor->Child(i);
-      const auto message = toast->GetComponent<ToasterMessageWithImageText>();
-      if (message && !message->BelongsTo(screens)) dropped.push_back(toast);
-    }
-    for (const Handle<Node> toast : dropped) toast->DestroyNow();
-    return !dropped.empty();
-  };
-  dropFrom(storeAnchor);
-  // The next toast, if one waits, takes the place of the one dropped at once.
-  if (dropFrom(displayAnchor) && isPoped) RestartDisplay();
-}
+void ToasterMessage::LateUpdate() { StandBelowLessonWords(); }
 
 void ToasterMessage::WaitTime() {
   waiting = false;
@@ -79,14 +46,10 @@ void ToasterMessage::WaitTime() {
 }
 
 void ToasterMessage::PopMessage(const std::string& msgText, const Sprite* img, const std::string& soundName) {
-  SetObject(MakeToast(msgText, img, soundName));
-}
-
-Handle<Node> ToasterMessage::MakeToast(const std::string& msgText, const Sprite* img, const std::string& soundName) {
   const Handle<Node> toast = Instantiate(msgPrefab);
   toast->SetWorldPosition(storeAnchor->WorldPosition());
   toast->GetComponent<ToasterMessageWithImageText>()->Init(img, msgText, soundName);
-  return toast;
+  SetObject(toast);
 }
 
 void ToasterMessage::TellFileLosses() {
@@ -96,11 +59,7 @@ void ToasterMessage::TellFileLosses() {
     const char* const key = loss.kind == TooLarge     ? "fileRefused"
                             : loss.kind == Unreadable ? "fileUnreadable"
                                                       : "fileLinesLost";
-    // What became of the player's own files is no screen's: it is told whatever opens meanwhile.
-    const Handle<Node> toast = Instance->MakeToast(
-        Format(Localization::Get(key), EscapeMarkup(loss.file.string()), loss.lines), nullptr, "warn");
-    toast->GetComponent<ToasterMessageWithImageText>()->GoWithNoScreen();
-    Instance->SetObject(toast);
+    Instance->PopMessage(Format(Localization::Get(key), EscapeMarkup(loss.file.string()), loss.lines), nullptr, "warn");
   }
 }
 
@@ -168,36 +127,6 @@ void ToasterMessageWithImageText::Init(const Sprite* spr, const std::string& msg
   img->SetActive(spr != nullptr);
   msgTextMesh->SetText(msg);
   _popSound = soundName;
-  madeAt_ = Time::RealNow();
-  hasScreen_ = false;
-  isOfNoScreen_ = false;
-}
-
-bool ToasterMessageWithImageText::BelongsTo(const std::vector<Handle<Menu>>& openScreens) {
-  // About the time that a menu takes to open.
-  constexpr float kSettleSeconds = 0.2f;
-  if (isOfNoScreen_) return true;
-  const Handle<Menu> top = openScreens.empty() ? nullptr : openScreens.back();
-  if (!hasScreen_) {
-    if (Time::RealNow() >= madeAt_ + kSettleSeconds) TakeScreen(openScreens);
-    return true;
-  }
-  // A screen that is gone differs from none as well.
-  if (screen_ == top && (screen_ || !onScreen_)) return true;
-  // A dialog that closes leaves its toast, often its answer, to what lay under it.
-  const bool isDialogClosed = isDialog_ && !(screen_ && screen_->IsOpen());
-  const auto under = std::ranges::find(underScreen_, top);
-  if (!isDialogClosed || (top ? under == underScreen_.end() : !underScreen_.empty())) return false;
-  TakeScreen(std::vector<Handle<Menu>>(underScreen_.begin(), top ? under + 1 : underScreen_.begin()));
-  return true;
-}
-
-void ToasterMessageWithImageText::TakeScreen(const std::vector<Handle<Menu>>& openScreens) {
-  hasScreen_ = true;
-  screen_ = openScreens.empty() ? nullptr : openScreens.back();
-  onScreen_ = bool(screen_);
-  isDialog_ = screen_ && screen_->menuIndexType == MenuIndexType::AlwaysTop;
-  underScreen_.assign(openScreens.begin(), openScreens.end() - (onScreen_ ? 1 : 0));
 }
 
 void ToasterMessageWithImageText::PopSound() {

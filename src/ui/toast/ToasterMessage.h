@@ -13,12 +13,8 @@ class Sprite;
 
 namespace VellPackage {
 
-class Menu;
-
-// Shows short messages one after another, each for two seconds of real time. There is one in a scene.
-// A toast belongs to the menu that is on top once the step that made it has settled, and goes with it: when that menu
-// closes or another opens over it, the toast is dropped, shown or waiting. A dialog that closes leaves its toasts to
-// the menu under it. What reading the player's files lost is told over every menu.
+// Shows short messages one after another, each for two seconds of real time, whatever menus open or close meanwhile.
+// There is one in a scene.
 class ToasterMessage : public Component {
  public:
   static void Describe(TypeBuilder<ToasterMessage>& type);
@@ -44,10 +40,6 @@ class ToasterMessage : public Component {
 
  private:
   void LateUpdate() override;
-  Handle<Node> MakeToast(const std::string& msgText, const Sprite* img, const std::string& soundName);
-  // The open menus, dialogs and tips included, in the order in which they cover each other.
-  static std::vector<Handle<Menu>> OpenScreens();
-  void DropToastsOfOtherScreens();
   void WaitTime();
   void RestartDisplay();
   Routine Display();
@@ -65,27 +57,12 @@ class ToasterMessageWithImageText : public Component {
 
   void Init(const Sprite* spr, const std::string& msg, const std::string& soundName);
   void PopSound();
-  // Whether the toast is still to be seen with these menus open, the last on top. A toast takes the menu that is on
-  // top a moment after it was made, so that one made by a step that also opens or closes a menu stays with what that
-  // step shows.
-  bool BelongsTo(const std::vector<Handle<Menu>>& openScreens);
-  // Shows the toast in its turn whatever menus open or close meanwhile.
-  void GoWithNoScreen() { isOfNoScreen_ = true; }
 
   Handle<Image> img;
   Handle<Label> msgTextMesh;
 
  private:
   std::string _popSound;
-  float madeAt_ = 0;
-  void TakeScreen(const std::vector<Handle<Menu>>& openScreens);
-
-  bool hasScreen_ = false;
-  bool onScreen_ = false;
-  bool isDialog_ = false;
-  bool isOfNoScreen_ = false;
-  Handle<Menu> screen_;
-  std::vector<Handle<Menu>> underScreen_;  // Open under it as it was taken.
 };
 
 // Keeps its node at the place of another.

@@ -64,7 +64,7 @@ TEST_F(ToasterMessageTest, ItRecoversFromBeingDisabledMidToast) {
   EXPECT_EQ(Shown(), "next");
 }
 
-// A scene of its own, with screens: a toast goes with the screen that it was made on.
+// A scene of its own, with screens, which open and close under the toasts.
 class ScreenToastTest : public testing::Test {
  protected:
   ScreenToastTest() {
@@ -82,69 +82,39 @@ class ScreenToastTest : public testing::Test {
   }
 };
 
-TEST_F(ScreenToastTest, AToastAndThoseWaitingGoWhenAnotherScreenOpensOverTheirsOrTheirsCloses) {
-  // Menus that open (+) and close (-): those open as the toasts come, and the change that takes them away.
-  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
-      {{"+A"}, {"+D"}}, {{"+A"}, {"-A", "+C"}}, {{"+A"}, {"-A"}}, {{}, {"+A"}}};
-  const auto apply = [](const std::vector<std::string>& steps) {
-    for (const std::string& step : steps) {
-      if (step[0] == '+') {
-        Manager().OpenMenu(step.substr(1));
-      } else {
-        Manager().CloseMenu(step.substr(1));
-      }
-    }
-  };
-  for (const auto& [open, change] : cases) {
-    apply(open);
-    RunSeconds(0.5f);
-    Pop("refused");
-    Pop("waiting");
-    RunSeconds(0.5f);
-    EXPECT_EQ(Shown(), "refused");
-    apply(change);
-    RunFrames();
-    EXPECT_EQ(Shown(), "") << change.back();
-    RunSeconds(2.5f);
-    EXPECT_EQ(Shown(), "") << change.back();
-    for (const char* menu : {"A", "C", "D"}) Manager().CloseMenu(menu);
-  }
-}
-
-TEST_F(ScreenToastTest, AToastStaysWithWhatTheStepThatMadeItShowsAndADialogLeavesItsOwnToWhatIsUnder) {
+// The second shows after 2 s and the third after 4 s, and the last leaves 0.5 s after its turn.
+TEST_F(ScreenToastTest, EachToastHasItsTwoSecondsWhateverScreensOpenOrClose) {
   Manager().OpenMenu("A");
   RunSeconds(0.5f);
-  Manager().OpenMenu("D");
-  Pop("bought");
-  Manager().CloseMenu("D");
-  RunSeconds(0.5f);
-  EXPECT_EQ(Shown(), "bought");
-
-  Pop("saved");
-  Manager().OpenMenu("D");
-  RunSeconds(2.5f);
-  EXPECT_EQ(Shown(), "saved");
-  Pop("answered");
-  RunSeconds(0.5f);
-  Manager().CloseMenu("D");
+  for (const char* text : {"1", "2", "3"}) Pop(text);
   RunFrames();
-  EXPECT_EQ(Shown(), "answered");
+  EXPECT_EQ(Shown(), "1");
+  Manager().OpenMenu("D");
+  RunSeconds(1.9f);
+  EXPECT_EQ(Shown(), "1");
+  Manager().CloseMenu("D");
+  Manager().CloseMenu("A");
+  RunSeconds(0.2f);
+  EXPECT_EQ(Shown(), "2");
   Manager().OpenMenu("C");
-  RunFrames();
+  RunSeconds(2);
+  EXPECT_EQ(Shown(), "3");
+  RunSeconds(2.3f);
+  EXPECT_EQ(Shown(), "3");
+  RunSeconds(0.2f);
   EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(ScreenToastTest, WhatAFileOfThePlayersLostIsToldOverEveryScreen) {
+TEST_F(ScreenToastTest, WhatAFileOfThePlayersLostIsToldInItsTurnOverWhateverOpens) {
   Pop("refused");
   const std::filesystem::path file = engine::UserFolders::ConfigFile("damaged.txt");
   std::ofstream(file) << "key=cut short";
   engine::ReadKeyValueFile(file);
-  RunSeconds(0.5f);
   Manager().OpenMenu("A");
-  RunFrames();
-  EXPECT_THAT(Shown(), testing::HasSubstr("damaged.txt"));
+  RunSeconds(1);
+  EXPECT_EQ(Shown(), "refused");
   Manager().OpenMenu("D");
-  RunFrames();
+  RunSeconds(1.2f);
   EXPECT_THAT(Shown(), testing::HasSubstr("damaged.txt"));
 }
 
