@@ -25,6 +25,8 @@ void PrefTycoon::Describe(TypeBuilder<PrefTycoon>& type) {
   type.Fields<&T::gameStartTick, &T::dayStartTick, &T::dayNoonTick, &T::dayEndTick, &T::tickInterval, &T::minutePerTick,
               &T::ratioSpecPeople, &T::specResReward, &T::statExpGradeRate, &T::fieldMaxExpand,
               &T::defaultInteriorData>();
+  // Read only to be derived anew.
+  type.OptionalFields<&T::tickPerYear, &T::tickPerDay, &T::tickPerMonth, &T::tickPerWeek, &T::tickPerHour>();
   type.Fields<&T::malePeoplePrefab, &T::femalePeoplePrefab, &T::maleShowcasePrefab, &T::femalShowcasePrafab,
               &T::maleFieldPrefab, &T::femaleFieldPrafab, &T::maleInGamePrefab, &T::femaleInGamePrafab,
               &T::maleTimelinePrefab, &T::femaleTimelinePrefab>();
@@ -64,7 +66,9 @@ Handle<Node> PrefTycoon::GetPlayerInGamePrefab(int gendertype) const {
 
 void PrefTycoon::CheckCalendar() const {
   constexpr int kFirstEventHour = 7, kEventsEndHour = 20;
-  CheckRule(minutePerTick > 0 && kMinutesPerHour % minutePerTick == 0, "minutePerTick must divide 60");
+  // Beyond them an hour has no tick, and the club's rules divide by the lengths of the calendar. A value that does not
+  // divide 60 is rounded down: 7 gives 8 ticks an hour.
+  CheckRule(minutePerTick >= 1 && minutePerTick <= kMinutesPerHour, "minutePerTick must lie from 1 to 60");
   CheckRule(dayStartTick < dayNoonTick && dayNoonTick < dayEndTick && dayEndTick < tickPerDay,
             "start, noon and end must follow each other within a day");
   CheckRule(dayStartTick < kFirstEventHour * tickPerHour && dayEndTick >= kEventsEndHour * tickPerHour,

@@ -30,7 +30,7 @@ class PrefTycoon : public Pref<PrefTycoon> {
   // Seconds of scaled time per tick.
   float tickInterval = 0;
   int minutePerTick = 0;
-  // Derived from minutePerTick as it is read, and again by Init.
+  // Derived from minutePerTick as it is read, and again by Init, over any value that the asset gives them.
   int tickPerYear = 0, tickPerDay = 0, tickPerMonth = 0, tickPerWeek = 0, tickPerHour = 0;
 
   // Percent of passers-by who bring a request, and the coins for answering one.

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/Asset.h"
+#include "engine/assets/data/DataFiles.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Strings.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "tests/support/TestGame.h"
 #include "town/PrefTycoon.h"
@@ -91,6 +96,39 @@ TEST_F(ClockTest, ReadsTheCalendarAlsoWithoutWholeTicksInAnHour) {
   settings->minutePerTick = 90;
   settings->Init();
   EXPECT_EQ(TimeTick::GetTimeString(5000), "1mo 1d 0:00 1y");
+}
+
+// The lengths come from minutePerTick alone, over whatever the settings say of them; the start refuses only a clock
+// whose hour has no tick.
+TEST(ClockSettingsTest, DeriveTheCalendarAndRefuseOnlyAnHourWithoutTicks) {
+  test::BootGame();
+  const std::string shipped = *DataFiles::ReadBytes("Pref/PrefTycoon.yaml");
+  const struct {
+    const char* minutes;
+    const char* dayEnd;
+    const char* given;  // lengths that the settings name
+    int hour, day, week, month, year;
+    bool isRefused;
+  } cases[] = {
+      {"10", "132", "tickPerYear: 5, tickPerHour: 0", 6, 144, 1008, 4320, 51840, false},
+      {"7", "170", "", 8, 192, 1344, 5760, 69120, false},
+      {"0", "132", "", 0, 0, 0, 0, 0, true},
+      {"90", "132", "", 0, 0, 0, 0, 0, true},
+  };
+  for (const auto& [minutes, dayEnd, given, hour, day, week, month, year, isRefused] : cases) {
+    std::string text = ReplaceAll(shipped, "minutePerTick: 10", std::string("minutePerTick: ") + minutes);
+    text = ReplaceAll(text, "dayEndTick: 132", std::string("dayEndTick: ") + dayEnd);
+    if (*given) text += std::string("  ") + ReplaceAll(given, ", ", "\n  ") + "\n";
+    const auto* clock = static_cast<const PrefTycoon*>(
+        Assets::Make(TypeOf<PrefTycoon>(), *Data::Parse(text, "settings").Find("PrefTycoon")));
+    EXPECT_EQ((std::vector{clock->tickPerHour, clock->tickPerDay, clock->tickPerWeek, clock->tickPerMonth,
+                           clock->tickPerYear}),
+              (std::vector{hour, day, week, month, year}))
+        << minutes;
+    const FaultCapture capture;
+    clock->CheckCalendar();
+    EXPECT_EQ(capture.Faults().empty(), !isRefused) << minutes << ": " << capture.Text();
+  }
 }
 
 TEST_F(ClockTest, DaylightFadesAtItsHourAndJumpsBackAtDawn) {
