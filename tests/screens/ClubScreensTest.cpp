@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "club/Lists.h"
 #include "club/SharedControlSB.h"
 #include "club/career/GameCoreState.h"
 #include "engine/assets/data/DataFiles.h"
@@ -66,30 +67,63 @@ TEST_F(ClubScreensTest, AHireNeedsRoomAndOnlyAFreeAgentsIsSavedAtOnce) {
   EXPECT_EQ(MyTeam().allPlayer.size(), 12u);
 }
 
-// Else a club in debt below ten would forfeit for ever. A club that can pay pays, and a free agent is never waived.
-TEST_F(ClubScreensTest, AClubThatCannotFieldATeamOrPayHiresANewPlayerUnpaid) {
+// Else a club in debt below ten would forfeit for ever. The waiver gives the cheapest new player on offer and no
+// other, only to a club that is short and cannot pay him, and his price is owed: a dismissal followed by such a hire
+// costs the club what any hire costs.
+struct WaiverCase {
+  const char* name;
+  int leaving;     // retire
+  bool dismisses;  // one more
+  int64_t coins;
+  const char* hire;  // "cheap" (30,000), "dear" (60,000) or "agent" on the page, "walker" in town
+  bool isHired;
+};
+
+class HireWaiverTest : public ClubScreensTest, public testing::WithParamInterface<WaiverCase> {};
+
+TEST_P(HireWaiverTest, AClubShortOfPlayersOwesTheCheapestNewPlayerWhomItCannotPay) {
+  const auto& [name, leaving, dismisses, coins, hire, isHired] = GetParam();
   UserData& career = *UserData::Instance;
-  const auto offerAndOpen = [&](int leaving) {
-    test::Play(Format("retire {0}", leaving));
-    career.entryPlayer = {MakeRef<Player>(PlayerGradeType::R, 0, false)};
-    career.faPlayer = {MakeRef<Player>(PlayerGradeType::SR, 0, false)};
+  test::Play(Format("retire {0}", leaving));
+  if (dismisses) SharedControlSB::FiringPlayer(MyTeam().allPlayer.back());
+  const Ref<Player> cheap = MakeRef<Player>(PlayerGradeType::N, 0, false);
+  const Ref<Player> dear = MakeRef<Player>(PlayerGradeType::R, 0, false);
+  const std::string_view kind = hire;
+  career.entryPlayer = kind == "walker" ? PlayerList{}
+                       : kind == "dear" ? PlayerList{dear, cheap}
+                                        : PlayerList{cheap, dear};
+  career.faPlayer = {MakeRef<Player>(PlayerGradeType::SR, 0, false)};
+  career.peopleEntryPlayer.clear();
+  test::Play(Format("coins {0}\ngems 0", coins));
+  const size_t players = MyTeam().allPlayer.size();
+
+  Ref<Player> hired;
+  if (kind == "walker") {
+    test::Play("meet-recruit new\nwait 0.3");
+    hired = career.peopleEntryPlayer.begin()->second;
+    test::Play("tap hire\nwait 0.5");
+  } else {
     MenuTeamInfo::detailState = MenuTeamInfo::kRecruit;
-    test::Play("send CLUB");
-  };
-  offerAndOpen(0);
-  test::Play("coins -5000\ngems 0\ntap recruitPrefab\ntap hire\nuntil modalCreditBuy");
-  EXPECT_EQ(MyTeam().allPlayer.size(), 10u);
-
-  test::Play("back\nback");
-  offerAndOpen(1);
-  test::Play("mark\ntap \"Free agents\"\ntap recruitPrefab\ntap hireHidden\nuntil modalCreditBuy\nback");
-  test::Play("tap \"New players\"\ntap recruitPrefab\ntap hire\ntap ok\nexpect-change coins = 0");
-  EXPECT_EQ(MyTeam().allPlayer.size(), 10u);
-
-  test::Play("back");
-  offerAndOpen(1);
-  test::Play("coins 70000\nmark\ntap recruitPrefab\ntap hire\ntap ok\nexpect-change coins = -60000");
+    hired = kind == "agent" ? career.faPlayer.at(0) : career.entryPlayer.at(0);
+    test::Play(kind == "agent" ? "send CLUB\ntap \"Free agents\"\ntap recruitPrefab\ntap hireHidden\nwait 0.5"
+                               : Format("send CLUB\ntap \"{0}\"\ntap hire\nwait 0.5", hired->uName()));
+  }
+  EXPECT_EQ(Holds(MyTeam().allPlayer, hired), isHired);
+  EXPECT_EQ(MyTeam().allPlayer.size(), players + (isHired ? 1 : 0));
+  EXPECT_EQ(career.coin.Value(), coins - (isHired ? SharedControlSB::GetRecruitCost(hired)._cost : 0));
+  EXPECT_EQ(career.gem.Value(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, HireWaiverTest,
+                         testing::Values(WaiverCase{"LockedOut", 1, false, -5000, "cheap", true},
+                                         WaiverCase{"LockedOutInTown", 1, false, -5000, "walker", true},
+                                         WaiverCase{"ADearerOne", 1, false, -5000, "dear", false},
+                                         WaiverCase{"AFreeAgent", 1, false, -5000, "agent", false},
+                                         WaiverCase{"CanPayTheCheapest", 1, false, 40000, "dear", false},
+                                         WaiverCase{"NotShort", 0, false, 1000, "cheap", false},
+                                         WaiverCase{"DismissedOne", 0, true, 1000, "cheap", true},
+                                         WaiverCase{"DismissedOneInTown", 0, true, 1000, "walker", true}),
+                         [](const testing::TestParamInfo<WaiverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ClubScreensTest, AFormerPlayerWhoIsKeptForLaterBecomesACandidateOnce) {
   UserData& career = *UserData::Instance;

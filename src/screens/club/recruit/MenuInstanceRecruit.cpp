@@ -5,6 +5,7 @@
 #include "club/roster/ShortOfPlayers.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
+#include "economy/Wallet.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -61,7 +62,12 @@ void MenuInstanceRecruit::Init(Ref<Player> offered) {
 
 void MenuInstanceRecruit::OnButtonRecruit() {
   if (isDecisionEnd) return OnButtonClose();
-  if (!Hiring::CheckRoom() || (!IsHireWaived(hireCost) && !Pay(hireCost))) return;
+  if (!Hiring::CheckRoom()) return;
+  if (IsHireWaived(hireCost)) {
+    Wallet::Instance->SubCredit({hireCost});
+  } else if (!Pay(hireCost)) {
+    return;
+  }
   isDecisionEnd = true;
   SharedControlSB::RecruitPeopleFromField();
   anim->SetEnabled(true);

@@ -8,6 +8,7 @@
 #include "club/tables/PrefSoftBall.h"
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
+#include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "screens/Paying.h"
 #include "screens/club/ClubScreens.h"
@@ -127,7 +128,12 @@ void MenuTeamRecruit::OnButtonHire() {
   const bool isFreeAgent = IsFreeAgent(currentSelected);
   const Cost price =
       isFreeAgent ? PrefSoftBall::Instance->hiddenPlayerHireCost : SharedControlSB::GetRecruitCost(currentSelected);
-  if (!IsHireWaived(price) && !PayOrWaiveInTutorial(price)) return;
+  // A lesson's own waiver costs nothing.
+  if (IsHireWaived(price) && !TutorialManager::Instance()->IsInTutorial()) {
+    Wallet::Instance->SubCredit({price});
+  } else if (!PayOrWaiveInTutorial(price)) {
+    return;
+  }
 
   const Ref<Player> player = TakeSelected();
   SharedControlSB::HireNewPlayer(player);
