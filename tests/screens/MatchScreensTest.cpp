@@ -230,6 +230,17 @@ TEST_F(MatchScreensTest, AForecastCardLeavesTheUsersLineUpAlone) {
   EXPECT_EQ(MyTeam().batting, batting);
 }
 
+// Whatever the other club's level, as the match pays it.
+TEST_F(MatchScreensTest, AFriendlysCardShowsTheWinRewardThatTheMatchPays) {
+  const std::string rival = UserData::Instance->league->leagueTeam.at(1);
+  UserData::Instance->GetTeam(rival)->teamLev = 2;
+  GameWithTeamCond offer{rival, {MakeRef<Reward>(), MakeRef<Reward>()}};
+  offer.cond.winReward->rewardCredit01 = {CostType::Point, 1000};
+  const auto card = test::Spawn("{UIMatchTeamSlot: {}, children: [{name: winRewardText, Label: {}}]}");
+  card->GetComponent<UIMatchTeamSlot>()->Init(offer);
+  EXPECT_THAT(test::Part<Label>(card, "winRewardText")->Text(), testing::HasSubstr("1,000"));
+}
+
 TEST_F(MatchScreensTest, TheFourthSeedPlaysTheFirstAway) {
   JumpToStage(1);
   const std::vector<std::string>& clubs = CurrentLeague().leagueTeam;

@@ -64,11 +64,9 @@ void UIMatchTeamSlot::ShowForecast() const {
 }
 
 void UIMatchTeamSlot::ShowStakes() const {
-  constexpr int kAdvertisedPerLevel = 3000;  // Only shown: the match pays the offer's own reward.
-  Reward advertised;
-  advertised.rewardCredit01 = {CostType::Point,
-                               gameCond.cond.winReward->rewardCredit01._cost + kAdvertisedPerLevel * teamVal->teamLev};
-  WriteIfPresent(winRewardText, Format("{0} {1}", Localization::Get("winReward"), advertised.ToString(1, false, true)));
+  // What the match pays.
+  WriteIfPresent(winRewardText,
+                 Format("{0} {1}", Localization::Get("winReward"), gameCond.cond.winReward->ToString(1, false, true)));
   WriteIfPresent(losePanaltyText, Format("{0} {1}", Localization::Get("losePanalty"),
                                          gameCond.cond.losePanalty->ToString(1, false, true)));
 }
