@@ -6,6 +6,9 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
 #include "engine/services/local/LocalService.h"
+#include "engine/services/local/ServiceDialog.h"
+#include "engine/text/Label.h"
+#include "engine/text/Markup.h"
 
 namespace engine {
 namespace {
@@ -43,7 +46,8 @@ Rect Device::SafeArea() { return {Vec2(0), Screen::Size()}; }
 
 void Device::OpenUrl(const std::string& url) {
   if (!url.starts_with("https://") && !url.starts_with("http://")) return ReportFault("not a web address: " + url);
-  if (browser) browser(url);
+  const Handle<ServiceDialog> dialog = ServiceDialog::Open("WebPage", nullptr);
+  if (dialog && dialog->detail) dialog->detail->SetText(EscapeMarkup(url));
 }
 
 void Device::OpenFolder(const std::string& path) {

@@ -27,9 +27,10 @@ class Device {
   // The part of the screen that no notch or system bar covers, in pixels.
   static Rect SafeArea();
 
-  // Hands an http or https address to the browser, which the window installs; any other is refused.
+  // Where a platform would open an http or https address, shows the local dialog "WebPage" with it: the game uses no
+  // network. Any other address is refused.
   static void OpenUrl(const std::string& url);
-  // Shows a folder of this machine in the same way.
+  // Hands a folder of this machine to the file browser, which the window installs.
   static void OpenFolder(const std::string& path);
   static void SetBrowser(void (*open)(const std::string& url));
 };
