@@ -8,6 +8,9 @@
 #include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
 #include "engine/services/local/LocalService.h"
+#include "engine/scene/templates/Scenes.h"
+#include "engine/services/local/ServiceDialog.h"
+#include "engine/text/Label.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage {
@@ -35,6 +38,21 @@ TEST(PlatformTest, TheCountryIsTheLocalesTerritory) {
     test::RunFrames(2);
   }
   EXPECT_THAT(receiver->codes, ElementsAre("kr", ""));
+}
+
+// Nothing goes to the network: a web address only shows the dialog that stands for the page.
+TEST(PlatformTest, AWebAddressShowsAStandInAndReachesNoBrowser) {
+  test::BootGame();
+  static std::vector<std::string> opened;
+  Device::SetBrowser([](const std::string& url) { opened.push_back(url); });
+  Device::OpenUrl("https://example.org/review");
+  test::RunFrames(2);
+  const Handle<ServiceDialog> dialog = Scenes::FindComponent<ServiceDialog>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->detail->Text(), "https://example.org/review");
+  EXPECT_TRUE(opened.empty());
+  dialog->Dismiss();
+  Device::SetBrowser(nullptr);
 }
 
 TEST(PlatformTest, TheBridgeQuits) {
