@@ -69,6 +69,8 @@ void PrefTycoon::CheckCalendar() const {
   // Beyond them an hour has no tick, and the club's rules divide by the lengths of the calendar. A value that does not
   // divide 60 is rounded down: 7 gives 8 ticks an hour.
   CheckRule(minutePerTick >= 1 && minutePerTick <= kMinutesPerHour, "minutePerTick must lie from 1 to 60");
+  // A day that never ends or never reaches its noon would never do the career's daily or noon work, an event that
+  // falls at night is skipped with it and never drawn again, and a career starts within its first day.
   CheckRule(dayStartTick < dayNoonTick && dayNoonTick < dayEndTick && dayEndTick < tickPerDay,
             "start, noon and end must follow each other within a day");
   CheckRule(dayStartTick < kFirstEventHour * tickPerHour && dayEndTick >= kEventsEndHour * tickPerHour,
