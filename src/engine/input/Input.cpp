@@ -24,6 +24,7 @@ struct FrameInput {
   bool released = false;
   bool cancelled = false;
   bool back = false;
+  bool enter = false;
   float wheel = 0;
   std::vector<Keystroke> keystrokes;
 };
@@ -59,7 +60,10 @@ bool Apply(const FedEvent& event) {
     case FedEvent::Kind::Cancel: Release(true); return false;
     case FedEvent::Kind::Wheel: frame.wheel += event.notches; return true;
     case FedEvent::Kind::Back: frame.back = true; return false;
-    case FedEvent::Kind::Key: frame.keystrokes.push_back(event.key); return true;
+    case FedEvent::Kind::Key:
+      frame.enter |= event.key.kind == Keystroke::Kind::Enter;
+      frame.keystrokes.push_back(event.key);
+      return true;
   }
   return true;
 }
@@ -80,6 +84,7 @@ void Input::FeedText(std::string_view text) { FeedKey(Keystroke::Kind::Text, tex
 void Input::FeedBackspace() { FeedKey(Keystroke::Kind::Backspace); }
 void Input::FeedEnter() { FeedKey(Keystroke::Kind::Enter); }
 void Input::FeedEditKey(Keystroke::Kind kind) { FeedKey(kind); }
+void Input::FeedComposition(std::string_view text) { FeedKey(Keystroke::Kind::Compose, text); }
 
 void Input::BeginFrame() {
   frame = {};
@@ -113,5 +118,6 @@ bool Input::BackPressed() { return frame.back; }
 bool Input::ConsumeBack() { return std::exchange(frame.back, false); }
 
 std::span<const Keystroke> Input::Keystrokes() { return frame.keystrokes; }
+bool Input::ConsumeEnter() { return std::exchange(frame.enter, false); }
 
 }  // namespace engine

@@ -9,9 +9,10 @@
 namespace engine {
 
 // One step of typing: a piece of text, or an editing key. Delete takes the character after the caret, Backspace the one
-// before it; Left and Right move the caret by a character, Home and End to the ends.
+// before it; Left and Right move the caret by a character, Home and End to the ends. Compose carries what an input
+// method is putting together, which stands at the caret until it comes as Text (an empty one ends it).
 struct Keystroke {
-  enum class Kind { Text, Backspace, Enter, Delete, Left, Right, Home, End };
+  enum class Kind { Text, Backspace, Enter, Delete, Left, Right, Home, End, SelectAll, Compose };
 
   Kind kind = Kind::Text;
   std::string text;
@@ -35,6 +36,7 @@ class Input {
   static void FeedBackspace();
   static void FeedEnter();
   static void FeedEditKey(Keystroke::Kind kind);
+  static void FeedComposition(std::string_view text);
 
   // Takes the next frame's share of the fed events.
   static void BeginFrame();
@@ -59,6 +61,8 @@ class Input {
   static bool ConsumeBack();
 
   static std::span<const Keystroke> Keystrokes();
+  // True for the first caller after Enter went down in this frame, as with the back key.
+  static bool ConsumeEnter();
 };
 
 }  // namespace engine

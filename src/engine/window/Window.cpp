@@ -74,6 +74,27 @@ void FollowTextEntry() {
   TextEntry::IsOpen() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+// Pasted text goes in as if typed on one line: its line ends and tabs become spaces, and a last line end is dropped.
+void Paste(char* text) {
+  if (!text) return;
+  std::string typed = text;
+  SDL_free(text);
+  while (!typed.empty() && (typed.back() == '\n' || typed.back() == '\r')) typed.pop_back();
+  std::string oneLine;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') continue;
+    oneLine += typed[i] == '\n' || typed[i] == '\r' || typed[i] == '\t' ? ' ' : typed[i];
+  }
+  if (!oneLine.empty()) Input::FeedText(oneLine);
+}
+
+bool IsPaste(const SDL_Keysym& key) {
+  const bool control = key.mod & KMOD_CTRL;
+  const bool shift = key.mod & KMOD_SHIFT;
+  return (key.sym == SDLK_v && control && !shift && !(key.mod & KMOD_ALT)) ||
+         (key.sym == SDLK_INSERT && shift && !control) || key.sym == SDLK_PASTE;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title) {
@@ -128,6 +149,7 @@ void Window::OnEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
     case SDL_KEYDOWN: return OnKey(event.key);
     case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+    case SDL_TEXTEDITING: return Input::FeedComposition(event.edit.text);
     case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
     case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToPixels(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
@@ -135,7 +157,11 @@ void Window::OnEvent(const SDL_Event& event) {
   }
 }
 
+// The middle button pastes what is selected elsewhere on the desktop, as in its text fields.
 void Window::OnButton(const SDL_MouseButtonEvent& button) {
+  if (button.button == SDL_BUTTON_MIDDLE && button.state == SDL_PRESSED && TextEntry::IsOpen()) {
+    return Paste(SDL_GetPrimarySelectionText());
+  }
   if (button.button != SDL_BUTTON_LEFT) return;
   const Vec2 position = ToPixels(button.x, button.y);
   button.state == SDL_PRESSED ? Input::FeedPointerDown(position) : Input::FeedPointerUp(position);
@@ -145,6 +171,8 @@ void Window::OnKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   if (code == SDLK_BACKSPACE) Input::FeedBackspace();
   if (const std::optional<Keystroke::Kind> edit = EditKeyOf(key.keysym)) Input::FeedEditKey(*edit);
+  if (IsPaste(key.keysym)) Paste(SDL_GetClipboardText());
+  if (code == SDLK_a && (key.keysym.mod & KMOD_CTRL)) Input::FeedEditKey(Keystroke::Kind::SelectAll);
   if (key.repeat) return;
   if (code == SDLK_ESCAPE) Input::FeedBack();
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) key.keysym.mod& KMOD_ALT ? ToggleFullScreen() : Input::FeedEnter();

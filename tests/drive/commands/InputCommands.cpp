@@ -68,7 +68,7 @@ void PressKeys(const Arguments& arguments) {
   using enum Keystroke::Kind;
   static const std::pair<std::string_view, Keystroke::Kind> kKeys[] = {
       {"left", Left}, {"right", Right},   {"home", Home},           {"end", End},     {"up", Home},
-      {"down", End},  {"delete", Delete}, {"backspace", Backspace}, {"enter", Enter},
+      {"down", End},  {"delete", Delete}, {"backspace", Backspace}, {"enter", Enter}, {"select-all", SelectAll},
   };
   if (!TextEntry::IsOpen()) throw Error("nothing is asking for text");
   for (const Word& word : arguments.words) {
@@ -93,7 +93,7 @@ const CommandSet kCommands = {
     {"back", "presses the back key", [](const Arguments&) { PressBack(); }},
     {"type TEXT", "replaces the text of the open entry and presses Enter", Type},
     {"keys KEY...",
-     "presses left, right, home, end, up, down, delete, backspace or enter in the open entry, or types "
+     "presses left, right, home, end, up, down, delete, backspace, enter or select-all in the open entry, or types "
      "\"a text\" at its caret",
      PressKeys},
 };

@@ -114,6 +114,32 @@ TEST(TouchTest, TheKeyboardEditsAtTheCaretAsADesktopFieldDoes) {
   }
 }
 
+// An input method puts a syllable together at the caret; it counts once it comes as text, or when Enter ends typing.
+TEST(TouchTest, TheKeyboardSelectsAllAndShowsAnInputMethodsSyllableAtTheCaret) {
+  BootGame();
+  std::string typing;
+  std::string done;
+  VellTouchKeyboard::Open([&](bool isDone, const std::string& text) { (isDone ? done : typing) = text; }, "Tigers", 8);
+  using enum Keystroke::Kind;
+  const auto feed = [](std::initializer_list<Keystroke> keys) {
+    for (const Keystroke& key : keys) key.kind == Text ? Input::FeedText(key.text) : Input::FeedComposition(key.text);
+  };
+  Input::FeedEditKey(SelectAll);
+  feed({{Text, "Ot"}});
+  drive::DeliverInput();
+  EXPECT_EQ(typing, "Ot");
+  Input::FeedEditKey(SelectAll);
+  Input::FeedEditKey(Backspace);
+  feed({{Compose, "ㅎ"}, {Compose, "하"}, {Compose, "한"}});
+  drive::DeliverInput();
+  EXPECT_EQ(typing, "");
+  Play("until \"한\"");
+  feed({{Text, "한"}, {Text, " "}, {Compose, "그"}, {Compose, "글"}});
+  Input::FeedEnter();
+  drive::DeliverInput();
+  EXPECT_EQ(done, "한 글");
+}
+
 TEST(TouchTest, ADragIsNoClickBehindTheFilter) {
   BootGame();
   const auto root = SpawnOnCanvas("{size: 200, Button: {enabled: false}, DisableDragButtonClick: {button: .}}");

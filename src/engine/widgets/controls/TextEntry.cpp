@@ -23,7 +23,7 @@ bool IsControlCharacter(char32_t codePoint) { return codePoint < U' ' || codePoi
 void TextEntry::Describe(TypeBuilder<TextEntry>& type) {
   using T = TextEntry;
   type.Base<Component>();
-  type.Fields<&T::typed_, &T::rest_, &T::count_, &T::caret_>();
+  type.Fields<&T::typed_, &T::rest_, &T::count_, &T::caret_, &T::selected_, &T::composing_>();
   type.Methods<&T::Confirm, &T::Cancel>();
 }
 
@@ -40,6 +40,8 @@ bool TextEntry::IsOpen() { return newest && newest->status_ == Status::Typing; }
 void TextEntry::TakeFrameInput() {
   for (const Keystroke& key : Input::Keystrokes()) {
     if (!IsOpen()) return;
+    // The Enter that ends typing presses no button of what lies below.
+    if (key.kind == Keystroke::Kind::Enter) Input::ConsumeEnter();
     newest->Take(key);
   }
   if (IsOpen() && Input::ConsumeBack()) newest->Cancel();
@@ -50,22 +52,39 @@ void TextEntry::Update() {
   caret_->SetAlpha(Repeat(Time::RealNow(), kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);
 }
 
+// A syllable still in the making when an editing key or Enter comes is taken as it stands, as a desktop field does.
 void TextEntry::Take(const Keystroke& key) {
   using enum Keystroke::Kind;
+  if (key.kind != Compose && key.kind != Text && !composition_.empty()) Insert(std::exchange(composition_, {}));
   switch (key.kind) {
-    case Text: return Insert(key.text);
-    case Backspace: return Erase(-1);
-    case Delete: return Erase(+1);
-    case Left: return MoveCaret(caretAt_ - 1);
-    case Right: return MoveCaret(caretAt_ + 1);
-    case Home: return MoveCaret(0);
-    case End: return MoveCaret(CodePointCount(text_));
-    case Enter: return Confirm();
+    case Text: composition_.clear(); return Insert(key.text);
+    case Compose:
+      if (!key.text.empty()) ReplaceSelection();
+      composition_ = key.text;
+      return Show();
+    case Backspace:
+    case Delete:
+      if (ReplaceSelection()) return Show();
+      return Erase(key.kind == Backspace ? -1 : +1);
+    case Left: isAllSelected_ = false; return MoveCaret(caretAt_ - 1);
+    case Right: isAllSelected_ = false; return MoveCaret(caretAt_ + 1);
+    case Home: isAllSelected_ = false; return MoveCaret(0);
+    case End: isAllSelected_ = false; return MoveCaret(CodePointCount(text_));
+    case SelectAll: isAllSelected_ = !text_.empty(); return MoveCaret(CodePointCount(text_));
+    case Enter: isAllSelected_ = false; return Confirm();
   }
+}
+
+bool TextEntry::ReplaceSelection() {
+  if (!std::exchange(isAllSelected_, false)) return false;
+  text_.clear();
+  caretAt_ = 0;
+  return true;
 }
 
 // What does not fit under the limit is left out, as a field of the desktop does.
 void TextEntry::Insert(std::string_view typed) {
+  ReplaceSelection();
   std::u32string codePoints = DecodeUtf8(typed);
   std::erase_if(codePoints, IsControlCharacter);
   std::u32string text = DecodeUtf8(text_);
@@ -104,8 +123,13 @@ void TextEntry::Show() {
   constexpr char32_t kNoBreakSpace = 0xA0;
   std::u32string text = DecodeUtf8(text_);
   std::ranges::replace(text, U' ', kNoBreakSpace);
-  typed_->SetText(EncodeUtf8(std::u32string_view(text).substr(0, caretAt_)));
-  rest_->SetText(EncodeUtf8(std::u32string_view(text).substr(caretAt_)));
+  const std::u32string_view shown = isAllSelected_ ? std::u32string_view() : std::u32string_view(text);
+  typed_->SetText(EncodeUtf8(shown.substr(0, std::min<size_t>(caretAt_, shown.size()))));
+  rest_->SetText(EncodeUtf8(shown.substr(std::min<size_t>(caretAt_, shown.size()))));
+  selected_->SetActive(isAllSelected_);
+  selected_->GetComponentInChildren<Label>(true)->SetText(isAllSelected_ ? EncodeUtf8(text) : "");
+  composing_->SetActive(!composition_.empty());
+  composing_->GetComponentInChildren<Label>(true)->SetText(composition_);
   count_->SetText(maxLength_ > 0 ? Format("{0} / {1}", CodePointCount(text_), maxLength_) : "");
 }
 

@@ -9,8 +9,9 @@ class Panel;
 struct Keystroke;
 
 // The overlay that stands for a phone's keyboard, made from the template Kit/text_entry. It takes the typed text and
-// edits it at a caret as a desktop field does (the arrows, Home, End, Backspace and Delete), ends with Enter or the
-// back key, and then hides itself. Its opener reads the result and then destroys its node.
+// edits it at a caret as a desktop field does (the arrows, Home, End, Backspace and Delete; select all, after which
+// what comes replaces the whole text), shows an input method's syllable in the making at the caret, ends with Enter or
+// the back key, and then hides itself. Its opener reads the result and then destroys its node.
 class TextEntry : public Component {
  public:
   enum class Status { Typing, Done, Cancelled };
@@ -30,6 +31,8 @@ class TextEntry : public Component {
   void Update() override;
   void Take(const Keystroke& key);
   void Insert(std::string_view typed);
+  // Drops the whole text when it is selected; true when it was.
+  bool ReplaceSelection();
   // Removes the character before the caret (-1) or after it (+1).
   void Erase(int side);
   void MoveCaret(int to);
@@ -40,8 +43,12 @@ class TextEntry : public Component {
   Handle<Label> rest_;   // after it
   Handle<Label> count_;
   Handle<Panel> caret_;
+  Handle<Node> selected_;   // the whole text, selected
+  Handle<Node> composing_;  // an input method's syllable in the making
   Status status_ = Status::Typing;
   std::string text_;
+  std::string composition_;
+  bool isAllSelected_ = false;
   int maxLength_ = 0;
   int caretAt_ = 0;  // characters before the caret
 };
