@@ -40,8 +40,10 @@ bool Play(const Options& options) {
     return false;
   }
   if (!options.extraData.empty()) engine::DataFiles::AddRoot(std::filesystem::absolute(options.extraData));
+  window.RestorePlacement();
   app::StartGame(options.scene);
   window.Run();
+  window.KeepPlacement();
   app::EndGame();
   return true;
 }

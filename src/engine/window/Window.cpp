@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <thread>
 
@@ -12,6 +13,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
+#include "engine/storage/KeyValueFile.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/widgets/controls/TextEntry.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ constexpr glm::ivec2 kFirstSize(1280, 720);
 constexpr glm::ivec2 kSmallestSize(640, 360);
 constexpr int kHighestFrameRate = 60;
 constexpr float kPointsPerInch = 96;
+constexpr const char* kPlacementFile = "window.txt";
 
 [[noreturn]] void FailWith(const std::string& problem) { throw Error(problem + " (" + SDL_GetError() + ")"); }
 
@@ -110,6 +114,7 @@ Window::Window(const std::string& title) {
   if (!window_ || !SDL_GL_CreateContext(window_)) FailWith("OpenGL ES 3 is not available");
   SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
+  windowedSize_ = size;
   MeasureScreen();
 }
 
@@ -130,9 +135,15 @@ void Window::SetIcon(const Bitmap& picture) {
 }
 
 void Window::Run() {
+  constexpr int kMinimisedWaitMs = 100;
   Clock::time_point lastFrame = nextFrame_ = Clock::now();
   while (!Frame::IsQuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    if (minimised_) {
+      if (SDL_Event event; SDL_WaitEventTimeout(&event, kMinimisedWaitMs)) OnEvent(event);
+      lastFrame = nextFrame_ = Clock::now();
+      continue;
+    }
     MeasureScreen();
     const Clock::time_point now = Clock::now();
     Frame::Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
@@ -179,7 +190,11 @@ void Window::OnKey(const SDL_KeyboardEvent& key) {
 }
 
 void Window::OnWindowEvent(const SDL_WindowEvent& event) {
+  constexpr Uint32 kNotWindowed = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
   switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (!(SDL_GetWindowFlags(window_) & kNotWindowed)) SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+      return;
     case SDL_WINDOWEVENT_FOCUS_LOST: return Input::FeedPointerCancel();
     case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -190,6 +205,50 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
 void Window::ToggleFullScreen() {
   const bool isFull = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+namespace {
+
+std::optional<int> ReadNumber(const KeyValues& values, const std::string& key) {
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  const std::string& text = found->second;
+  int number = 0;
+  const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), number);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+// A size that no longer fits the desktop, or that was written by hand, is brought within it.
+void Window::RestorePlacement() {
+  const KeyValues values = ReadKeyValueFile(UserFolders::ConfigFile(kPlacementFile));
+  const std::optional<int> width = ReadNumber(values, "width");
+  const std::optional<int> height = ReadNumber(values, "height");
+  if (width && height) {
+    SDL_Rect desktop{.w = INT_MAX, .h = INT_MAX};
+    SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &desktop);
+    windowedSize_ = glm::clamp(glm::ivec2(*width, *height), kSmallestSize,
+                               glm::max(kSmallestSize, glm::ivec2(desktop.w, desktop.h)));
+    SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  if (ReadNumber(values, "maximised").value_or(0) == 1) SDL_MaximizeWindow(window_);
+  if (ReadNumber(values, "fullScreen").value_or(0) == 1)
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  MeasureScreen();
+}
+
+void Window::KeepPlacement() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  const bool isFull = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const KeyValues values = {{"width", std::to_string(windowedSize_.x)},
+                            {"height", std::to_string(windowedSize_.y)},
+                            {"maximised", (flags & SDL_WINDOW_MAXIMIZED) ? "1" : "0"},
+                            {"fullScreen", isFull ? "1" : "0"}};
+  if (!WriteKeyValueFile(UserFolders::ConfigFile(kPlacementFile), values)) {
+    LogWarning("the window's size could not be kept in " + UserFolders::ConfigFile(kPlacementFile).string());
+  }
 }
 
 void Window::SetMinimised(bool minimised) {

@@ -25,8 +25,12 @@ class Window {
 
   // The picture that the desktop shows for the window, in its list of windows and its title bar.
   void SetIcon(const Bitmap& picture);
-  // Runs frames until the player closes the window or the game asks to quit.
+  // Runs frames until the player closes the window or the game asks to quit. No frame runs while the window is
+  // minimised, so the game stands still as on a phone that has put it in the background.
   void Run();
+  // The size and the full screen that the player left the window with at the last quit, kept beside the options.
+  void RestorePlacement();
+  void KeepPlacement() const;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -47,6 +51,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   float pixelsPerPoint_ = 1;
   bool minimised_ = false;
+  glm::ivec2 windowedSize_{0};  // points, as it was when it was last neither full screen nor maximised
   Clock::time_point nextFrame_;
 };
 
