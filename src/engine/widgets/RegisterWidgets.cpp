@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas/CanvasCamera.h"
 #include "engine/widgets/canvas/CanvasDrawing.h"
 #include "engine/widgets/controls/BackButton.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ColorPicker.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
@@ -27,6 +28,7 @@ void JoinFrame() {
   Frame::On(Phase::Begin).AddListener(&Canvas::FitAllToScreen);
   Frame::On(Phase::Begin).AddListener(&CanvasCamera::FitAllToScreen);
   Frame::On(Phase::Input).AddListener(&TextEntry::TakeFrameInput);
+  Frame::On(Phase::Input).AddListener(&Button::TakeFrameInput);
   Frame::On(Phase::Input).AddListener(&PointerRouter::RouteFrameInput);
   Frame::On(Phase::Layout).AddListener(&Layout::Flush);
   SetOverlayPass({&DrawCanvases, &IsInCanvas});

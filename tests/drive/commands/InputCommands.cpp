@@ -91,6 +91,11 @@ const CommandSet kCommands = {
     {"drag TARGET TARGET [SECONDS]", "drags from one to the other", DragTarget},
     {"wheel TARGET NOTCHES", "turns the wheel over it", Wheel},
     {"back", "presses the back key", [](const Arguments&) { PressBack(); }},
+    {"enter", "presses Enter, as on the dialog on top",
+     [](const Arguments&) {
+       Input::FeedEnter();
+       DeliverInput();
+     }},
     {"type TEXT", "replaces the text of the open entry and presses Enter", Type},
     {"keys KEY...",
      "presses left, right, home, end, up, down, delete, backspace, enter or select-all in the open entry, or types "

@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/TextEntry.h"
 #include "tests/drive/Gestures.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
@@ -25,19 +26,27 @@ class Recorder : public Component, public IPointerHandler, public IDragHandler, 
   void OnEndDrag(const PointerEvent&) override { log += "end "; }
 };
 
+void PressEnter() {
+  Input::FeedEnter();
+  drive::DeliverInput();
+}
+
+// Enter presses a default button only where a tap would reach it.
 TEST(PointerTest, OnlyAButtonWithinReachIsClicked) {
+  // Enter aims at the middle of what shows of a button.
   const struct {
     const char* yaml;
     int clicks;
+    int pressed;
   } cases[] = {
-      {"children: [{name: b, size: 99, Button: {}}]", 1},
-      {"children: [{name: b, size: 99, Button: {}, children: [{size: 20, Panel: red}]}]", 1},
-      {"children: [{name: b, size: 99, Button: {}}, {size: 20, Panel: red}]", 0},
-      {"children: [{name: b, size: 99, Button: {}, Canvas: 1}, {size: 20, Panel: red}]", 1},
-      {"children: [{name: b, size: 99, Button: {interactable: false}}]", 0},
-      {"{CanvasGroup: {blocksRaycasts: false}, children: [{name: b, size: 99, Button: {}}]}", 0},
-      {"{Canvas: {enabled: false}, children: [{name: b, size: 99, Button: {}}]}", 0},
-      {"{Clip: {}, size: 10, position: [30, 0], children: [{name: b, size: 99, Button: {}}]}", 0},
+      {"children: [{name: b, size: 99, Button: {}}]", 1, 1},
+      {"children: [{name: b, size: 99, Button: {}, children: [{size: 20, Panel: red}]}]", 1, 1},
+      {"children: [{name: b, size: 99, Button: {}}, {size: 20, Panel: red}]", 0, 0},
+      {"children: [{name: b, size: 99, Button: {}, Canvas: 1}, {size: 20, Panel: red}]", 1, 1},
+      {"children: [{name: b, size: 99, Button: {interactable: false}}]", 0, 0},
+      {"{CanvasGroup: {blocksRaycasts: false}, children: [{name: b, size: 99, Button: {}}]}", 0, 0},
+      {"{Canvas: {enabled: false}, children: [{name: b, size: 99, Button: {}}]}", 0, 0},
+      {"{Clip: {}, size: 10, position: [30, 0], children: [{name: b, size: 99, Button: {}}]}", 0, 1},
   };
   for (const auto& each : cases) {
     const auto root = SpawnOnCanvas(each.yaml);
@@ -45,8 +54,29 @@ TEST(PointerTest, OnlyAButtonWithinReachIsClicked) {
     Part<Button>(root, "b")->onClick.AddListener(nullptr, [&] { ++clicks; });
     drive::Tap(kMiddle);
     EXPECT_EQ(clicks, each.clicks) << each.yaml;
+    PressEnter();
+    EXPECT_EQ(clicks, each.clicks) << "not a default button: " << each.yaml;
+    Part<Button>(root, "b")->isDefault = true;
+    PressEnter();
+    EXPECT_EQ(clicks, each.clicks + each.pressed) << "the default button: " << each.yaml;
     root->DestroyNow();
   }
+}
+
+TEST(PointerTest, EnterPressesTheDefaultButtonOnTopUnlessItEndsTyping) {
+  const auto root = SpawnOnCanvas(R"(
+    children:
+      - {name: under, size: 99, Button: {isDefault: true}}
+      - {name: dialog, size: 300, Panel: paper, children: [{name: on, size: 99, position: [0, -100], Button: {isDefault: true}}]})");
+  std::string log;
+  Part<Button>(root, "under")->onClick.AddListener(nullptr, [&] { log += "under "; });
+  Part<Button>(root, "on")->onClick.AddListener(nullptr, [&] { log += "on "; });
+  PressEnter();
+  EXPECT_EQ(log, "on ");
+  const Handle<TextEntry> entry = TextEntry::Open("x", 0);
+  PressEnter();
+  EXPECT_EQ(entry->GetStatus(), TextEntry::Status::Done);
+  EXPECT_EQ(log, "on ");
 }
 
 TEST(PointerTest, AButtonMayDestroyItselfAndLosingTheFocusIsNoClick) {

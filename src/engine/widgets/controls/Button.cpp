@@ -1,8 +1,13 @@
 #include "engine/widgets/controls/Button.h"
 
+#include <ranges>
+
 #include "engine/base/Fault.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/WidgetListing.h"
 
 namespace engine {
 namespace {
@@ -15,7 +20,18 @@ void Button::Describe(TypeBuilder<Button>& type) {
   type.Base<Control>();
   type.Field<&Button::tap>().NodeKey().Shorthand();
   type.Field<&Button::sound>().Names("sound");
+  type.Field<&Button::isDefault>().Optional();
   type.Methods<&Button::Click>();
+}
+
+void Button::TakeFrameInput() {
+  if (!Input::ConsumeEnter()) return;
+  for (const VisibleWidget& widget : ListVisibleWidgets() | std::views::reverse) {
+    const Handle<Button> button = widget.node->GetComponent<Button>();
+    if (!button || !button->isDefault || !widget.tappable) continue;
+    const Handle<Node> hit = PointerRouter::HitTest(widget.screenRect.Center());
+    if (hit && hit->IsInside(widget.node)) return button->OnPointerClick({});
+  }
 }
 
 void Button::SetSoundPlayer(std::function<void(const std::string&)> player) { soundPlayer = std::move(player); }

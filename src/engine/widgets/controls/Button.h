@@ -17,6 +17,8 @@ class Button : public Control {
 
   // Runs the calls bound in data, then the listeners; also on a button that is inactive or not interactable.
   void Click();
+  // Enter presses the default button that a tap at its middle would reach, as on the dialog on top.
+  static void TakeFrameInput();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -27,6 +29,7 @@ class Button : public Control {
   Event<> onClick;
   std::vector<MethodCall> tap;
   std::string sound = "click";
+  bool isDefault = false;  // the one that Enter presses
 
  protected:
   void OnEnabled() override { ShowState(); }
