@@ -67,6 +67,9 @@ const std::string* Localization::FindText(const std::string& key) {
 void Localization::SetPreferredLanguage() {
   const std::string saved = Preferences::GetString(kLanguagePreference);
   SetLanguage(saved.empty() ? PrefBase::GetDefaultLanguage() : saved);
+  if (!saved.empty() && saved != mLanguage) {
+    Preferences::TellUnusable(kLanguagePreference, saved, "is not a language of the game", mLanguage);
+  }
 }
 
 void Localization::EnsureLanguage() {

@@ -119,6 +119,8 @@ KeyValues ReadKeyValueFile(const fs::path& file) {
   int damaged = 0;
   bool isWhole = false;
   for (std::string line; !isWhole && std::getline(stream, line);) {
+    // A file saved by an editor with Windows line ends.
+    if (line.ends_with('\r')) line.pop_back();
     isWhole = line == kLastLine;
     // A last line without its end of line may have been cut short.
     if (!isWhole && (stream.eof() || !ParseLine(line, values))) ++damaged;

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <set>
 
+#include "engine/base/Fault.h"
+#include "engine/base/Strings.h"
 #include "engine/storage/KeyValueFile.h"
 #include "engine/storage/UserFolders.h"
 
@@ -15,24 +18,41 @@ constexpr const char* kFileName = "preferences.txt";
 std::optional<KeyValues> loaded;
 bool changed = false;
 
+std::set<std::string, std::less<>> told;
+
+// A person may write `key = value`; what the game writes has no spaces there.
+KeyValues AsWritten(const KeyValues& values) {
+  KeyValues trimmed;
+  for (const auto& [key, value] : values) trimmed.emplace(Trim(key), Trim(value));
+  return trimmed;
+}
+
 KeyValues& Values() {
-  if (!loaded) loaded = ReadKeyValueFile(UserFolders::ConfigFile(kFileName));
+  if (!loaded) loaded = AsWritten(ReadKeyValueFile(UserFolders::ConfigFile(kFileName)));
   return *loaded;
 }
 
 template <class Number>
+std::string ToText(Number value) {
+  char text[32];
+  return {text, std::to_chars(std::begin(text), std::end(text), value).ptr};
+}
+
+template <class Number>
 Number GetNumber(std::string_view key, Number fallback) {
+  if (!Preferences::Has(key)) return fallback;
   const std::string text = Preferences::GetString(key);
   const char* const end = text.data() + text.size();
   Number value{};
   const std::from_chars_result result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end && std::isfinite(value) ? value : fallback;
+  if (result.ec == std::errc() && result.ptr == end && std::isfinite(value)) return value;
+  Preferences::TellUnusable(key, text, "is not a number", ToText(fallback));
+  return fallback;
 }
 
 template <class Number>
 void SetNumber(std::string_view key, Number value) {
-  char text[32];
-  Preferences::SetString(key, {text, std::to_chars(std::begin(text), std::end(text), value).ptr});
+  Preferences::SetString(key, ToText(value));
 }
 
 }  // namespace
@@ -58,6 +78,13 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 bool Preferences::Has(std::string_view key) { return Values().contains(key); }
 
+void Preferences::TellUnusable(std::string_view key, std::string_view value, std::string_view why,
+                               std::string_view used) {
+  if (!told.emplace(key).second) return;
+  LogWarning(UserFolders::ConfigFile(kFileName).string() + ": " + std::string(key) + "=" + std::string(value) + " " +
+             std::string(why) + ", so " + std::string(used) + " is used");
+}
+
 void Preferences::Delete(std::string_view key) {
   if (Values().erase(std::string(key)) > 0) changed = true;
 }
@@ -71,6 +98,7 @@ bool Preferences::IsSaved() { return !changed; }
 
 void Preferences::Reload() {
   loaded.reset();
+  told.clear();
   changed = false;
 }
 

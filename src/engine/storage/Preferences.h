@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The player's device options by case-sensitive key, read from the preferences folder on first use. A key that is
-// absent or does not hold the kind asked for gives the fallback. Changes reach the disk at Flush, which the
+// The player's device options by case-sensitive key, read from the preferences folder on first use. Spaces around a
+// key or a value are not part of it. A key that is absent or does not hold the kind asked for gives the fallback; the
+// latter is told in one line. Changes reach the disk at Flush, which the
 // application also calls when it quits.
 class Preferences {
  public:
@@ -19,6 +20,8 @@ class Preferences {
   static void SetString(std::string_view key, std::string_view value);
 
   static bool Has(std::string_view key);
+  // Tells once in one line that the value of `key` cannot be used (`why`), and what is used in its place.
+  static void TellUnusable(std::string_view key, std::string_view value, std::string_view why, std::string_view used);
   static void Delete(std::string_view key);
 
   // Writes what has changed; false when that failed.

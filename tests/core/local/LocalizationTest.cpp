@@ -9,6 +9,7 @@
 #include "engine/scene/templates/Templates.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "tests/support/TestGame.h"
@@ -100,6 +101,17 @@ TEST_F(LocalizationTest, ALanguageThatCannotBeHadNeverLeavesBareKeys) {
     EXPECT_EQ(Localization::Get("hi"), "안녕");
     EXPECT_EQ(Localization::currentOption.localCode, "korean");
   }
+}
+
+TEST_F(LocalizationTest, AStoredLanguageThatTheTableLacksIsToldAndForgotten) {
+  Preferences::SetString("Language", "klingon");
+  testing::internal::CaptureStderr();
+  Localization::LoadLocalOption();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "warning: " + UserFolders::ConfigFile("preferences.txt").string() +
+                ": Language=klingon is not a language of the game, so english is used\n");
+  EXPECT_EQ(Localization::Get("hi"), "Hello");
+  EXPECT_FALSE(Preferences::Has("Language"));
 }
 
 TEST_F(LocalizationTest, AOneLanguageFileStandsInForAMissingTable) {

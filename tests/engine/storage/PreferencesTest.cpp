@@ -47,6 +47,22 @@ TEST(PreferencesTest, ADamagedLineCostsThatLineOnlyAndIsTold) {
   }
 }
 
+// As an editor leaves it: spaces around the sign, and Windows line ends.
+TEST(PreferencesTest, AFileWrittenByHandReadsAsItIsMeantAndAValueThatCannotBeUsedIsToldOnce) {
+  std::ofstream(UserFolders::ConfigFile("preferences.txt"), std::ios::binary)
+      << "fps = 30\r\nname=  Ann Lee \r\nvolume=loud\r\nend\r\n";
+  Preferences::Reload();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Preferences::GetInt("fps", 60), 30);
+  EXPECT_EQ(Preferences::GetString("name"), "Ann Lee");
+  EXPECT_EQ(Preferences::GetFloat("volume", 0.5f), 0.5f);
+  EXPECT_EQ(Preferences::GetFloat("volume", 0.5f), 0.5f);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, "warning: " + UserFolders::ConfigFile("preferences.txt").string() +
+                      ": volume=loud is not a number, so 0.5 is used\n");
+  EXPECT_TRUE(TakeKeyValueFileLosses().empty());
+}
+
 TEST(PreferencesTest, AnOversizedFileIsNeitherReadNorOverwritten) {
   const std::filesystem::path file = UserFolders::ConfigFile("preferences.txt");
   const std::string huge = "fps=30\n" + std::string(2 << 20, '#') + "\nend\n";
