@@ -57,6 +57,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
   // that a reward that was shown is not lost with the hours before the next save.
   static void RetryFailedSave();
   static void SaveFailedAtQuit();
+  // While the last write of the career or the slot index failed, until one goes through.
+  static bool IsSaveFailing() { return isRetryDue; }
   static void UncheckDataModified() { isModified = false; }
   static void CheckRealNewDay();
 

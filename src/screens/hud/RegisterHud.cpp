@@ -6,6 +6,7 @@
 #include "screens/hud/UICalendar.h"
 #include "screens/hud/UICredit.h"
 #include "screens/hud/UIMessage.h"
+#include "screens/hud/UISaveFailMark.h"
 #include "screens/hud/alarms/Tips.h"
 #include "screens/hud/alarms/UIAlarmBadge.h"
 
@@ -31,6 +32,7 @@ void RegisterHud() {
   Register<UICredit>();
   Register<UIHouseBadgeTabSelect>();
   Register<UIMessage>();
+  Register<UISaveFailMark>();
   Register<UITipMsg>();
   Register<UITrainingTabSelect>();
 }

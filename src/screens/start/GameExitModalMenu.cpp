@@ -1,5 +1,6 @@
 #include "screens/start/GameExitModalMenu.h"
 
+#include "club/career/GameCoreState.h"
 #include "club/services/PrefGameServices.h"
 #include "core/platform/QuitBridge.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,12 +12,13 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 void GameExitModalMenu::Describe(TypeBuilder<GameExitModalMenu>& type) {
   using T = GameExitModalMenu;
   type.Base<MenuWithTween>();
-  type.Fields<&T::moreGames>();
+  type.Fields<&T::moreGames, &T::lossNote>();
   type.Methods<&T::OnButtonExit, &T::OnButtonResume, &T::OnButtonMoreGame>();
 }
 
 void GameExitModalMenu::Opening() {
   moreGames->SetActive(!PrefGameServices::Instance->moreGamesAddress.empty());
+  lossNote->SetActive(GameCoreState::IsSaveFailing());
   MenuWithTween::Opening();
   if (!std::exchange(isPausing_, true)) PauseGame::Pause();
 }

@@ -15,6 +15,7 @@ class GameExitModalMenu : public MenuWithTween<GameExitModalMenu> {
   void OnButtonMoreGame();
 
   Handle<Node> moreGames;  // Hidden while the settings give no address.
+  Handle<Node> lossNote;   // Shown while the career cannot be saved.
 
  private:
   void OnDisabled() override;
