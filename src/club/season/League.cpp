@@ -2,6 +2,7 @@
 
 #include "club/Lists.h"
 #include "club/career/UserData.h"
+#include "club/season/MatchOffer.h"
 #include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -55,7 +56,7 @@ void League::RankerToPlayoffSemiFinal() {
 
 int League::GetSemiFinalBlock(const std::string& id) const {
   const int seed = IndexIn(playoffSemiFinalTeamID, id);
-  return seed == 0 || seed == kSemiFinalists - 1 ? 0 : 1;
+  return seed >= 0 && std::min(seed, PlayoffOpponentIndex(seed, kSemiFinalists)) == 0 ? 0 : 1;
 }
 
 void League::MakePlayOffFinal(const std::string& team1, const std::string& team2) {

@@ -1,6 +1,7 @@
 #include "club/Lists.h"
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
+#include "club/season/MatchOffer.h"
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
 #include "club/tables/Team.h"
@@ -59,7 +60,7 @@ GameWithTeamCond SharedControlSB::MakeGameWithTeamCond(const std::string& oppTea
   switch (gameType) {
     case GameType::Regular: return {oppTeam, pref.regularGameCond};
     case GameType::Friendly: return {oppTeam, pref.friendlyGameCond.at(order)};
-    case GameType::Sudden: return {oppTeam, pref.playoffGameCond};
+    case GameType::Sudden: return {oppTeam, DrawSuddenStakes()};
     default: return {oppTeam, {}};
   }
 }

@@ -1,6 +1,7 @@
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
 #include "club/match/PlayState.h"
+#include "club/season/MatchOffer.h"
 #include "club/state/TycoonStateSB.h"
 #include "club/tables/Stage.h"
 #include "core/local/Localization.h"
@@ -62,10 +63,12 @@ void SharedControlSB::SimulateOtherTeamLeaguePoint(GameType gameType) {
 
 Ref<TeamVal> SharedControlSB::SimulateOtherBlockMatchAndGetWinner() {
   const UserData& career = *UserData::Instance;
-  const auto seed = [&](int index) { return career.GetTeam(career.league->playoffSemiFinalTeamID.at(index)); };
-  return career.league->GetSemiFinalBlock(career.MyTeam()->id) == 0
-             ? SimulateOtherBlockMatchAndGetWinner(seed(1), seed(2))
-             : SimulateOtherBlockMatchAndGetWinner(seed(0), seed(3));
+  const std::vector<std::string>& seeds = career.league->playoffSemiFinalTeamID;
+  const auto seed = [&](int index) { return career.GetTeam(seeds.at(index)); };
+  // The first seed of the other pair, and whom it meets.
+  const int other = career.league->GetSemiFinalBlock(career.MyTeam()->id) == 0 ? 1 : 0;
+  return SimulateOtherBlockMatchAndGetWinner(seed(other),
+                                             seed(PlayoffOpponentIndex(other, static_cast<int>(seeds.size()))));
 }
 
 Ref<TeamVal> SharedControlSB::SimulateOtherBlockMatchAndGetWinner(const Ref<TeamVal>& team1,

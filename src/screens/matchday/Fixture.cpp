@@ -1,11 +1,9 @@
 #include "screens/matchday/Fixture.h"
 
-#include "club/Lists.h"
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
-#include "club/match/PlayState.h"
 #include "club/season/GameDays.h"
-#include "club/tables/PrefSoftBall.h"
+#include "club/season/MatchOffer.h"
 #include "club/tables/Stage.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
@@ -30,36 +28,18 @@ GameType Fixture::NextSeasonType() {
   return GameTypeOfDay(*UserData::Instance->league, UserData::Instance->league->currentGameNum);
 }
 
-int Fixture::MyTeamIndex(const std::vector<std::string>& seeds) { return IndexIn(seeds, MyTeam()->id); }
+int Fixture::MyTeamIndex(const std::vector<std::string>& seeds) { return MyPlayoffSeed(seeds); }
 
-int Fixture::OpponentIndex(int myTeamIndex, int seedCount) { return myTeamIndex < 0 ? 0 : seedCount - 1 - myTeamIndex; }
+int Fixture::OpponentIndex(int myTeamIndex, int seedCount) { return PlayoffOpponentIndex(myTeamIndex, seedCount); }
 
-Fixture Fixture::Against(GameType type, GameWithTeamCond cond, bool isHome) {
-  Ref<TeamVal> rival = UserData::Instance->GetTeam(cond.teamID);
-  return {type, std::move(cond), isHome, std::move(rival)};
+Fixture Fixture::Against(MatchOffer offer) {
+  Ref<TeamVal> rival = UserData::Instance->GetTeam(offer.gameCond.teamID);
+  return {offer.gameType, std::move(offer.gameCond), offer.myTeamIsHome, std::move(rival)};
 }
 
-// The better seed is at home.
-Fixture Fixture::OfPlayoff(GameType type, const std::vector<std::string>& seeds, const GameCond& stakes) {
-  const int myTeamIndex = MyTeamIndex(seeds);
-  const int oppIndex = OpponentIndex(myTeamIndex, std::ssize(seeds));
-  return Against(type, {seeds.at(oppIndex), stakes}, myTeamIndex >= 0 && myTeamIndex < oppIndex);
-}
+Fixture Fixture::OfSeason(GameType type) { return Against(SeasonMatchOffer(type)); }
 
-Fixture Fixture::OfSeason(GameType type) {
-  const League& league = *UserData::Instance->league;
-  const PrefSoftBall& pref = *PrefSoftBall::Instance;
-  if (type == GameType::SemiFinal) return OfPlayoff(type, league.playoffSemiFinalTeamID, pref.playoffGameCond);
-  if (type == GameType::Final) return OfPlayoff(type, league.playoffFinalTeamID, pref.finalGameCond);
-  std::string home, away;
-  const bool isHome = SharedControlSB::GetCurrentWeekRegularGame(league.currentGameNum, home, away);
-  return Against(type, {isHome ? away : home, pref.regularGameCond}, isHome);
-}
-
-Fixture Fixture::DrawSudden() {
-  return Against(GameType::Sudden,
-                 {SharedControlSB::GetSuddenFriendlyGame(), DrawFrom(PrefSoftBall::Instance->suddenGameCond)}, true);
-}
+Fixture Fixture::DrawSudden() { return Against(SeasonMatchOffer(GameType::Sudden)); }
 
 Ref<TeamVal> Fixture::HomeTeam() const { return myteamIsHome ? MyTeam() : rivalTeam; }
 
@@ -89,7 +69,7 @@ void Fixture::ShowShares(Handle<Node> power, Handle<Node> control, Handle<Node> 
 void Fixture::Compare() const { MenuTeamDiff::ShowFixture(rivalTeam, myteamIsHome); }
 
 void Fixture::Accept() const {
-  PlayState::Instance->InitState(gameCond, gameType, myteamIsHome, 0);
+  SetUpMatch({gameType, gameCond, myteamIsHome});
   FsmEntity::SendEvent("READY");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/match/GameType.h"
+#include "club/season/MatchOffer.h"
 #include "club/tables/GameCond.h"
 #include "screens/comparison/ClubLabels.h"
 
@@ -39,8 +40,7 @@ struct Fixture {
   Ref<TeamVal> rivalTeam;
 
  private:
-  static Fixture Against(GameType type, GameWithTeamCond cond, bool isHome);
-  static Fixture OfPlayoff(GameType type, const std::vector<std::string>& seeds, const GameCond& stakes);
+  static Fixture Against(MatchOffer offer);
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -2,7 +2,7 @@
 
 #include "club/SharedControlSB.h"
 #include "club/career/UserData.h"
-#include "club/match/PlayState.h"
+#include "club/season/MatchOffer.h"
 #include "club/tables/Team.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
@@ -73,7 +73,7 @@ void UIMatchTeamSlot::ShowStakes() const {
 
 void UIMatchTeamSlot::OnButtonSelect() {
   if (!SharedControlSB::IsAvailableMatchReadyStep()) return ToastRefusal("notEnoughPlayer");
-  PlayState::Instance->InitState(gameCond, GameType::Friendly, false, friendlyType);
+  SetUpMatch({GameType::Friendly, gameCond, false, friendlyType});
   FsmEntity::SendEvent("READY");
 }
 

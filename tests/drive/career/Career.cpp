@@ -2,6 +2,7 @@
 
 #include "club/Lists.h"
 #include "club/season/GameDays.h"
+#include "club/season/MatchOffer.h"
 #include "club/sponsors/SponsorVal.h"
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
@@ -9,25 +10,6 @@
 #include "town/clock/TimeTickControl.h"
 
 namespace drive::Career {
-namespace {
-
-void SetUpLeagueGame() {
-  std::string home, away;
-  const bool isHome = SharedControlSB::GetCurrentWeekRegularGame(CurrentLeague().currentGameNum, home, away);
-  const GameWithTeamCond offer = SharedControlSB::MakeGameWithTeamCond(isHome ? away : home, GameType::Regular, 0);
-  PlayState::Instance->InitState(offer, GameType::Regular, isHome, 0);
-}
-
-// The first seed meets the last, and the better seed is at home.
-void SetUpPlayoff(GameType type, const std::vector<std::string>& seeds, const GameCond& stakes) {
-  const int own = IndexIn(seeds, MyTeam().id);
-  if (own < 0) throw Error("the club has not reached that play-off");
-  const int other = static_cast<int>(seeds.size()) - 1 - own;
-  PlayState::Instance->InitState({seeds.at(other), stakes}, type, own < other, 0);
-}
-
-}  // namespace
-
 void SetUpClub() {
   if (std::exchange(UserData::Instance->isTeamInfoSetuped, true)) return;
   SharedControlSB::RenewLeague(0);
@@ -75,17 +57,10 @@ GameType NextSeasonGame() { return GameTypeOfDay(CurrentLeague(), CurrentLeague(
 
 void SetUpMatch(GameType type) {
   constexpr int kEvenOffer = 1;
-  const PrefSoftBall& pref = *PrefSoftBall::Instance;
-  PlayState& play = *PlayState::Instance;
-  switch (type) {
-    case GameType::Regular: return SetUpLeagueGame();
-    case GameType::Friendly:
-      return play.InitState(UserData::Instance->friendlyGameCond.at(kEvenOffer), type, false, kEvenOffer + 1);
-    case GameType::Sudden:
-      return play.InitState({SharedControlSB::GetSuddenFriendlyGame(), pref.suddenGameCond.at(0)}, type, true, 0);
-    case GameType::SemiFinal: return SetUpPlayoff(type, CurrentLeague().playoffSemiFinalTeamID, pref.playoffGameCond);
-    case GameType::Final: return SetUpPlayoff(type, CurrentLeague().playoffFinalTeamID, pref.finalGameCond);
-  }
+  const League& league = CurrentLeague();
+  const auto& seeds = type == GameType::Final ? league.playoffFinalTeamID : league.playoffSemiFinalTeamID;
+  if (IsPlayoff(type) && MyPlayoffSeed(seeds) < 0) throw Error("the club has not reached that play-off");
+  SoftBall::SetUpMatch(type == GameType::Friendly ? FriendlyMatchOffer(kEvenOffer) : SeasonMatchOffer(type));
 }
 
 void SetScore(int own, int other) {
