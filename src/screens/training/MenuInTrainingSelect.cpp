@@ -2,6 +2,7 @@
 
 #include "club/Lists.h"
 #include "club/SharedControlSB.h"
+#include "club/houses/TrainingRun.h"
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
@@ -14,7 +15,6 @@
 #include "screens/Paying.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/club/ClubScreens.h"
-#include "town/clock/TimeTick.h"
 #include "town/field/Field.h"
 #include "town/field/House.h"
 #include "ui/modal/MenuModal.h"
@@ -31,21 +31,12 @@ constexpr int kTenfold = 10;
 // The town's shortcut offers what its best training house does.
 int OfferingHouseGrade() {
   if (FsmEntity::ActiveStateName() != "dirTraining") return TycoonState::Instance->selectedHouse->Const()->grade;
-  int best = 0;
-  for (const int uid : Field::Instance->GetHouseUIDList("hTraining")) {
-    best = std::max(best, Field::Instance->GetHouseVal(uid)->Const()->grade);
-  }
-  return best;
+  return BestTrainingHouseGrade();
 }
 
 MenuInTrainingSelect::TrainingResult Train(const Ref<Player>& player, const Training& course, int runs) {
-  constexpr float kBonusPerGrade = 0.25f;
-  player->stats->AddCurrentCondition(-course.consumeCond * runs);
-  player->lastTrainingTick = TimeTick::Tick();
-  const int grade = SharedControlSB::GetTrainingEffectGrade(player, &course);
-  const EffectOptionTable effects = EffectOptionTable(course.effectOption) * static_cast<float>(runs) *
-                                    (1 + kBonusPerGrade * static_cast<float>(grade));
-  return {grade, {}, SharedControlSB::Instance->AdjustEffect(player, effects, false)};
+  TrainingOutcome outcome = TrainPlayer(player, course, runs);
+  return {outcome.grade, {}, std::move(outcome.change)};
 }
 
 // The keys run from 1 for the best average grade to 5 for the worst.

@@ -1,6 +1,7 @@
 #include "screens/training/MenuTraining.h"
 
 #include "club/Lists.h"
+#include "club/houses/TrainingRun.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -36,7 +37,7 @@ std::vector<Ref<Player>> MenuTraining::Trainees() {
 }
 
 Cost MenuTraining::PriceOf(const Training& course, int runs) {
-  return course.costPerPlayer * static_cast<float>(GetTrainingPlayerNum()) * static_cast<float>(runs);
+  return TrainingPrice(course, GetTrainingPlayerNum(), runs);
 }
 
 void MenuTraining::SetSelectedTraining(const Training* training) {

@@ -4,6 +4,7 @@
 
 #include "club/Lists.h"
 #include "club/houses/Training.h"
+#include "club/houses/TrainingRun.h"
 #include "club/roster/ShortOfPlayers.h"
 #include "club/season/RestAdvice.h"
 #include "club/sponsors/SponsorVal.h"
@@ -172,22 +173,23 @@ float BattingGain(const Training* course) {
   return gain.powExp + gain.ctrExp;
 }
 
+// The courses of the town's best training house that do most for power and control, or none without one.
+std::vector<const Training*> BattingCourses() {
+  if (Field::Instance->GetHouseGroupList("hTraining").empty()) return {};
+  const auto& offered = Training::trainingOfGrade.at(BestTrainingHouseGrade());
+  const float most = BattingGain(std::ranges::max(offered, {}, BattingGain));
+  return Filtered(offered, [&](const Training* course) { return BattingGain(course) == most; });
+}
+
 // Each player who still grows takes a few of the courses that do most for power and control.
 void Train() {
   constexpr int kCoursesEach = 3, kDeclining = 3;
-  constexpr float kGainPerGrade = 0.25f;
-  const Field::Houses& centres = Field::Instance->GetHouseGroupList("hTraining");
-  if (centres.empty()) return;
-  const auto& offered = Training::trainingOfGrade.at(centres[0]->Const()->grade);
-  const float most = BattingGain(std::ranges::max(offered, {}, BattingGain));
-  const auto courses = Filtered(offered, [&](const Training* course) { return BattingGain(course) == most; });
+  const std::vector<const Training*> courses = BattingCourses();
+  if (courses.empty()) return;
   for (int round = 0; round < kCoursesEach; ++round) {
     for (const Ref<Player>& player : MyTeam().allPlayer) {
-      const Training* course = DrawFrom(courses);
-      if (player->GetPeakState() >= kDeclining || !Pay(course->costPerPlayer)) continue;
-      player->stats->AddCurrentCondition(-course->consumeCond);
-      const float factor = 1 + kGainPerGrade * SharedControlSB::GetTrainingEffectGrade(player, course);
-      SharedControlSB::Instance->AdjustEffect(player, EffectOptionTable(course->effectOption) * factor, false);
+      const Training& course = *DrawFrom(courses);
+      if (player->GetPeakState() < kDeclining && Pay(TrainingPrice(course, 1, 1))) TrainPlayer(player, course, 1);
     }
   }
 }
@@ -267,14 +269,18 @@ void Manager::RestDay(bool isEveOfGame) {
 
 void Manager::RestAsTheTipSays() {
   constexpr int kMostDays = 30;
-  FillLineUp();
+  // The question comes for the line-up that would start.
+  const auto isWarned = [this] {
+    FillLineUp();
+    return IsWarned();
+  };
   if (knowsTheTip_ && games > 0) {
     for (int day = 0; day < GetRestAdvice().daysAfterGame; ++day) RestDay(true);
   }
-  if (!IsWarned()) return;
+  if (!isWarned()) return;
   ++warned;
   knowsTheTip_ = true;
-  for (int day = 0; day < kMostDays && IsWarned(); ++day) RestDay(true);
+  for (int day = 0; day < kMostDays && isWarned(); ++day) RestDay(true);
 }
 
 void Manager::RestAndFeed() {
