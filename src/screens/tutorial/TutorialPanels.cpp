@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "club/SharedControlSB.h"
+#include "club/career/LessonCoins.h"
 #include "club/career/UserData.h"
 #include "club/houses/Training.h"
 #include "club/season/League.h"
 #include "club/state/TycoonStateSB.h"
 #include "club/tables/Stage.h"
 #include "core/local/Localization.h"
-#include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
@@ -55,7 +55,7 @@ void LayOverPage(const std::vector<Handle<Slot>>& cards, const Handle<Menu>& pag
 
 void UITuBuild::Describe(TypeBuilder<UITuBuild>& type) { type.Base<Component>(); }
 
-void UITuBuild::OnEnabled() { Wallet::Instance->AddCredit({House::Find("hTraining01")->buildCost}); }
+void UITuBuild::OnEnabled() { GiveLessonCoinsToBuild(*House::Find("hTraining01")); }
 
 void UITuRecruit::Describe(TypeBuilder<UITuRecruit>& type) {
   type.Base<Component>();
@@ -95,8 +95,7 @@ void UITuRecruitDetail::OnEnabled() {
   const PlayerList& candidates = Candidates();
   if (candidates.empty()) return;
   hireCost.SetCost(SharedControlSB::GetRecruitCost(candidates.front()));
-  for (const Ref<Player>& candidate : candidates)
-    Wallet::Instance->AddCredit({SharedControlSB::GetRecruitCost(candidate)});
+  GiveLessonCoinsToHire(candidates);
   slot->InitSlot(candidates.front(), ShowsFreeAgents(), false);
 }
 
@@ -147,7 +146,7 @@ void UITuTrainMachine::Describe(TypeBuilder<UITuTrainMachine>& type) {
 
 void UITuTrainMachine::OnEnabled() {
   const TrainingMachine* machine = TrainingMachine::list.at(machineId);
-  if (addTrainingCost) Wallet::Instance->AddCredit(machine->buildCost);
+  if (addTrainingCost) GiveLessonCoinsToBuild(*machine);
   slot->Init(machine, 0);
 }
 
@@ -206,9 +205,9 @@ void UITuTrainingSlot::Describe(TypeBuilder<UITuTrainingSlot>& type) {
 }
 
 void UITuTrainingSlot::OnEnabled() {
-  constexpr float kPlayersShown = 3;
+  constexpr int kPlayersShown = 3;
   const Training* first = Training::list.at(0);
-  if (addTrainingCost) Wallet::Instance->AddCredit({first->costPerPlayer * kPlayersShown});
+  if (addTrainingCost) GiveLessonCoinsToTrain(*first, kPlayersShown);
   slot->Init(first);
 }
 
