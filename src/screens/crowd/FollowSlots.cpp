@@ -165,10 +165,10 @@ void UISpecFollowSlot::ActionRes(bool ok, int upFan, Cost reward) {
                       .noCallback = confirm});
 }
 
-void UISpecFollowSlot::ConfirmDlg(int upFan, Cost reward, Vec3 visitorPosition) {
+void UISpecFollowSlot::ConfirmDlg(int /*upFan*/, Cost reward, Vec3 visitorPosition) {
   constexpr float kFewestCoins = 5, kMostCoins = 15;
+  // The answer paid the reward already; the coins only fly to the purse.
   CoinCollectAnim& collector = *CoinCollectAnim::Instance;
-  collector.StartRoutine(collector.RewardGet(upFan, reward));
   const Range& range = PrefTycoon::Instance->specResReward;
   const float share = InverseLerp(range.min, range.max, static_cast<float>(reward._cost));
   collector.PopCoin(visitorPosition, TruncateToInt(Lerp(kFewestCoins, kMostCoins, share)));

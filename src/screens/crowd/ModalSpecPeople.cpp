@@ -4,6 +4,7 @@
 #include "club/SharedControlSB.h"
 #include "club/sponsors/MediaTables.h"
 #include "club/tables/PrefSoftBall.h"
+#include "club/town/VisitorRequests.h"
 #include "core/audio/Audio.h"
 #include "core/fsm/FsmEntity.h"
 #include "core/local/Localization.h"
@@ -20,16 +21,6 @@
 #include "ui/menu/MenuManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
-namespace {
-
-int RollFans(int grade) {
-  constexpr float kLeastLuck = 0.8f, kMostLuck = 1.2f, kBonusPerGrade = 0.5f;
-  return CeilToInt(Random::Range(kLeastLuck, kMostLuck) * (grade * kBonusPerGrade + 1) *
-                   PrefSoftBall::Instance->peopleReqResUpFan);
-}
-
-}  // namespace
-
 void SharedControlSB::ModalEventReqPeople() {
   MenuManager::Instance->OpenMenu<ModalSpecPeople>("ModalSpecPeople")
       ->Init(
@@ -116,13 +107,11 @@ void ModalSpecPeople::UpdateSelectedMark() {
 void ModalSpecPeople::OnButtonPost() {
   const Ref<Player> responder = resSelectedPlayer;
   if (!responder) return;
-  responder->stats->AddCurrentCondition(-PrefSoftBall::Instance->peopleReqResConsumeCond);
   Audio::PlayOneShot(people->genderType == Appearance::kMale ? "hoorayM" : "hoorayF");
-  upCoin = PrefTycoon::Instance->specResReward.PickRandInt();
-  upFan = RollFans(SharedControlSB::GetResEffectGrade(responder));
+  const RequestAnswer answer = AnswerVisitorRequest(*people, responder);
+  upCoin = static_cast<int>(answer.coins._cost);
+  upFan = answer.fans;
   isResOk = true;
-  SharedControlSB::Instance->SetDataModifiedFlag(true);
-  TycoonStateAD::OnStatUpdate.Raise(responder);
   Audio::PlayOneShot("notice");
   OnButtonConfirmed();
 }
