@@ -157,6 +157,79 @@ void WinsByLeague(benchmark::State& state, int seasons) {
 }
 BENCHMARK_CAPTURE(WinsByLeague, SixteenSeasons, 16)->Iterations(40)->Unit(benchmark::kMillisecond);
 
+// The ladder as a keen user climbs it, over forty careers of sixteen seasons. For each of the first eight leagues N,
+// counted from 1:
+// `wonN` is the share of its games won over all seasons there, `wonFirstN` the share won in a club's first season
+// there, `blowoutsN` the share of its broadcast games lost by ten runs or more, `stepN` the first season's share less
+// the share won in the season that promoted the club into it, and `careersN` how many careers reached it. `stalled`
+// counts the careers that spent more than four seasons in one league below the top, and `inDebt` those whose coins
+// or fans stood below 0 at a season's end.
+void Ladder(benchmark::State& state, Manager::Style style) {
+  constexpr int kSeasonsEach = 16, kMostSeasonsInALeague = 4, kBlowout = 10, kLeaguesShown = 8;
+  const int leagues = static_cast<int>(Stage::list.size());
+  struct Tally {
+    double won = 0, played = 0, firstWon = 0, firstPlayed = 0, blowouts = 0, broadcast = 0, steps = 0;
+    int careers = 0, promotions = 0;
+  };
+  std::vector<Tally> byLeague(leagues);
+  int seed = 0, stalled = 0, inDebt = 0;
+  for (auto _ : state) {
+    StartUnsavedCareer(++seed);
+    Manager manager(style);
+    int blowouts = 0;
+    manager.afterLastOut = [&] {
+      const PlayState& play = *PlayState::Instance;
+      blowouts += play.CheckRelativeScore() <= -kBlowout;
+    };
+    std::map<int, int> seasonsAt;
+    int lastStage = -1;
+    double lastShare = 0;
+    bool wasInDebt = false;
+    for (int season = 0; season < kSeasonsEach; ++season) {
+      const int stage = CurrentLeague().stageNum, played = MyTeam().totalPlayCount, won = MyTeam().totalWinCount;
+      const int broadcast = manager.games;
+      blowouts = 0;
+      manager.PlaySeason();
+      const int seasonWon = MyTeam().totalWinCount - won, seasonPlayed = MyTeam().totalPlayCount - played;
+      const double share = 1.0 * seasonWon / std::max(seasonPlayed, 1);
+      Tally& tally = byLeague.at(stage);
+      tally.won += seasonWon;
+      tally.played += seasonPlayed;
+      tally.blowouts += blowouts;
+      tally.broadcast += manager.games - broadcast;
+      if (++seasonsAt[stage] == 1) {
+        tally.firstWon += seasonWon;
+        tally.firstPlayed += seasonPlayed;
+        ++tally.careers;
+        if (stage > 0 && stage == lastStage + 1) {
+          tally.steps += share - lastShare;
+          ++tally.promotions;
+        }
+      }
+      lastStage = stage;
+      lastShare = share;
+      wasInDebt |= UserData::Instance->coin.Value() < 0 || UserData::Instance->Fan() < 0;
+    }
+    stalled += std::ranges::any_of(seasonsAt, [&](const auto& entry) {
+      return entry.first < leagues - 1 && entry.second > kMostSeasonsInALeague;
+    });
+    inDebt += wasInDebt;
+  }
+  const auto share = [](double part, double whole) { return whole > 0 ? part / whole : 0; };
+  for (int stage = 0; stage < std::min(leagues, kLeaguesShown); ++stage) {
+    const Tally& tally = byLeague[stage];
+    const std::string n = std::to_string(stage + 1);
+    state.counters["won" + n] = share(tally.won, tally.played);
+    state.counters["wonFirst" + n] = share(tally.firstWon, tally.firstPlayed);
+    state.counters["blowouts" + n] = share(tally.blowouts, tally.broadcast);
+    state.counters["step" + n] = share(tally.steps, tally.promotions);
+    state.counters["careers" + n] = tally.careers;
+  }
+  state.counters["stalled"] = stalled;
+  state.counters["inDebt"] = inDebt;
+}
+BENCHMARK_CAPTURE(Ladder, Climbs, Manager::Style::Climbs)->Iterations(40)->Unit(benchmark::kMillisecond);
+
 const Ref<FileData>& TenSeasonCareer() {
   static const Ref<FileData> envelope = [] {
     StartUnsavedCareer(1);

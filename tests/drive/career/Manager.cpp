@@ -194,6 +194,18 @@ void Train() {
   }
 }
 
+// Each starter takes one of those courses, when his condition is what the course asks.
+void TrainStarters() {
+  const std::vector<const Training*> courses = BattingCourses();
+  if (courses.empty()) return;
+  MyTeam().AutoPosition();
+  for (const Ref<Player>& player : LineUp()) {
+    const Training& course = *DrawFrom(courses);
+    if (player->stats->currentCondition >= course.requireCond && Pay(TrainingPrice(course, 1, 1)))
+      TrainPlayer(player, course, 1);
+  }
+}
+
 int Recovery(const ItemPurchasable* food) { return static_cast<int>(food->effect.front().magnitude); }
 
 // Each starter below readiness eats, while the coins last, the largest food sold for coins that does not overfill him,
@@ -256,6 +268,9 @@ void Manager::PlaySeason() {
       RestAndFeed();
     } else if (style_ == Style::FollowsTheTip) {
       RestAsTheTipSays();
+    } else if (style_ == Style::Climbs) {
+      Climb();
+      RestAsTheTipSays();
     }
     PlayGame();
   } while (CurrentLeague().currentGameNum > 0);
@@ -271,7 +286,7 @@ void Manager::RestAsTheTipSays() {
   constexpr int kMostDays = 30;
   // The question comes for the line-up that would start.
   const auto isWarned = [this] {
-    FillLineUp();
+    style_ == Style::Climbs ? MyTeam().AutoPosition() : FillLineUp();
     return IsWarned();
   };
   if (knowsTheTip_ && games > 0) {
@@ -296,6 +311,13 @@ void Manager::RunClub() {
   BuyGrowth();
 }
 
+void Manager::Climb() {
+  SignSponsors();
+  HireFreeAgent();
+  TrainStarters();
+  Build();
+}
+
 void Manager::PlayDay() {
   RunToNextDay();
   if (flow_.Take() == "FORCED_RETIREMENT") SharedControlSB::RetirementPlayer();
@@ -305,8 +327,9 @@ void Manager::PlayDay() {
 
 void Manager::PlayGame() {
   const PlayState& play = *PlayState::Instance;
-  style_ == Style::RunsTheClub ? MyTeam().AutoPosition() : FillLineUp();
-  if (style_ != Style::FollowsTheTip && IsWarned()) ++warned;
+  const bool picksByAuto = style_ == Style::RunsTheClub || style_ == Style::Climbs;
+  picksByAuto ? MyTeam().AutoPosition() : FillLineUp();
+  if (style_ != Style::FollowsTheTip && style_ != Style::Climbs && IsWarned()) ++warned;
   lowestCondition = std::min(lowestCondition, MeanCondition(LineUp()));
   SetUpMatch(NextSeasonGame());
   if (!play.myTeamIsNotEnoughPlayerLose) BroadcastMatch();

@@ -16,9 +16,12 @@ namespace drive::Career {
 //   later game, and a day more while the question still comes.
 // - RunsTheClub rests two days before each game, builds the houses where players rest, trains, signs sponsors, and
 //   rests tired starters longer and feeds them.
+// - Climbs plays as a keen user does: he signs sponsors, spends gems on free agents, trains each starter once a game
+//   in the training room when the room allows, builds with the coins that are left, rests as the tip says, where the
+//   rest is best, and lets Auto pick the line-up.
 class Manager {
  public:
-  enum class Style { OnlyPlays, FollowsTheTip, RunsTheClub };
+  enum class Style { OnlyPlays, FollowsTheTip, RunsTheClub, Climbs };
 
   explicit Manager(Style style);
 
@@ -38,6 +41,7 @@ class Manager {
 
  private:
   void RunClub();
+  void Climb();
   void RestAndFeed();
   void RestAsTheTipSays();
   void RestDay(bool isEveOfGame);
