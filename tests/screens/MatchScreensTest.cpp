@@ -348,7 +348,7 @@ TEST_F(MatchScreensTest, BackEndsTheFanRaceAndThenTheDialog) {
   test::RunSeconds(1);
   EXPECT_FALSE(dialog->msgObject->IsActive());
   dialog->OnBackEvent();
-  EXPECT_EQ(dialog->likeText->Text(), "3000");
+  EXPECT_EQ(dialog->likeText->Text(), "3,000");
   EXPECT_TRUE(dialog->msgObject->IsActive());
   EXPECT_FALSE(wasAnswered);
   dialog->OnBackEvent();
