@@ -104,6 +104,21 @@ TEST_F(MatchScreensTest, ASingleWalksTheRunnerFromThirdOffTheField) {
   EXPECT_EQ(screen->batterBase[4]->pieceName->Text(), runner->uName());
 }
 
+// Runners stay on the map after the first and second out, and leave it with the batter at the third.
+TEST_F(MatchScreensTest, TheThirdOutTakesTheRunnersOffTheMap) {
+  SetUpMatch(GameType::Regular);
+  const Ref<Player> first = Match().OffenseTeam()->GetBatter(4), third = Match().OffenseTeam()->GetBatter(5);
+  for (const int outs : {1, 2, 3}) {
+    Match().groundData->baseRunnerPlayerUID = {first->uid, 0, third->uid};
+    const auto screen = Reopen<MenuMatchBroadcast>();
+    Match().AddOutCount(outs);
+    screen->OnBaseOut(0);
+    const bool isOver = outs == PlayState::kOutsPerHalf;
+    EXPECT_EQ(test::ShownOnMap(*screen, 1), isOver ? "" : first->uName()) << outs;
+    EXPECT_EQ(test::ShownOnMap(*screen, 3), isOver ? "" : third->uName()) << outs;
+  }
+}
+
 // Each piece of the map has room for the longest names that players get, and the spot off the field where a
 // piece walks to lies inside the map, so that the piece is never cut by its edge.
 TEST_F(MatchScreensTest, APieceOfTheMapShowsEveryNameWholeAndWalksOffInSight) {

@@ -151,6 +151,9 @@ void MenuMatchBroadcast::OnBaseOut(int run) {
   const bool isBatterLeaving = run == 0 || run == AtBat::kHomeRun;
   batterBase[run == 0 ? 0 : kThirdBase]->SetPieceActive(false);
   batterBase[kLeavingPiece]->RunBase(RunnersOnField().at(isBatterLeaving ? 0 : AtBat::kHomeRun - run), IsHomeBatting());
+  // The third out ends the half, and the runners left on base go off the map with it.
+  if (ps->outCount.Value() < PlayState::kOutsPerHalf) return;
+  for (int base = 1; base <= kThirdBase; ++base) batterBase[base]->SetPieceActive(false);
 }
 
 void MenuMatchBroadcast::InitScrollUI() {
