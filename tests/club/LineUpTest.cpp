@@ -77,6 +77,33 @@ TEST_F(LineUpTest, AFreePlaceDecidesWhetherItsPlayerBats) {
   }
 }
 
+// Player 9 comes from the bench; whoever had the place goes there, out of the field and the batting order.
+TEST_F(LineUpTest, ASubstituteTakesThePlaceAndTheTurnOfWhoeverHadIt) {
+  const std::vector<int> field{1, 2, 3, 4, 5, 6, 7, 8}, order{1, 2, 3, 4, 5, 6, 7, 8};
+  const struct {
+    const char* name;
+    Arrangement before;
+    int place;
+    Arrangement after;
+  } cases[] = {
+      {"second base", {0, field, order}, 3, {0, {1, 2, 9, 4, 5, 6, 7, 8}, {1, 2, 9, 4, 5, 6, 7, 8}}},
+      {"a free place",
+       {0, {1, 2, -1, 4, 5, 6, 7, 8}, {1, 2, 4, 5, 6, 7, 8}},
+       3,
+       {0, {1, 2, 9, 4, 5, 6, 7, 8}, {1, 2, 4, 5, 6, 7, 8, 9}}},
+      {"the pitcher", {0, field, order}, 0, {9, field, order}},
+      {"the designated hitter",
+       {0, {1, 2, 3, 4, 5, 6, 7, -1}, order},
+       9,
+       {0, {1, 2, 3, 4, 5, 6, 7, -1}, {1, 2, 3, 4, 5, 6, 7, 9}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Arrange(each.before).Substitute(MyTeam().allPlayer.at(9), each.place);
+    Expect(each.after);
+  }
+}
+
 TEST_F(LineUpTest, AMovedBatterShiftsThoseInBetween) {
   const struct {
     int from, to;

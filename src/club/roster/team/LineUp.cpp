@@ -29,6 +29,15 @@ void LineUp::MoveToFreePlace(const Ref<Player>& player, int place) {
   if (place == kDesignatedHitter) AddBatter(player->uid);
 }
 
+void LineUp::Substitute(const Ref<Player>& substitute, int place) {
+  const int leaving = UidAt(place);
+  std::vector<int>& order = team_.batting;
+  const auto turn = std::ranges::find(order, leaving);
+  if (leaving != TeamVal::kNoPlayer && turn != order.end()) *turn = substitute->uid;
+  Put(substitute->uid, place);
+  if (place != kPitcher) AddBatter(substitute->uid);
+}
+
 void LineUp::MoveBatter(int from, int to) {
   std::vector<int>& order = team_.batting;
   const int uid = order.at(from);

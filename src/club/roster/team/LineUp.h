@@ -20,6 +20,9 @@ class LineUp {
   void MoveToFreePlace(const Ref<Player>& player, int place);
   // The batters in between move up or down by one.
   void MoveBatter(int from, int to);
+  // A player from the bench takes the place, and the batting turn, of whoever had it, who goes to the bench. A place
+  // that was free brings him into the batting order, as a move from the bench does.
+  void Substitute(const Ref<Player>& substitute, int place);
 
  private:
   static bool IsFielder(int place) { return place > kPitcher && place < kDesignatedHitter; }
