@@ -38,6 +38,7 @@ void RegisterClubScreens() {
   Register<MenuTeamPosTop>();
   Register<MenuTeamEntry>();
   Register<UITeamEntrySlot>();
+  Register<UITeamBenchSlot>();
   Register<MenuTeamPosition>();
   Register<UITeamPosSlot>();
   Register<UITeamPosDropSlot>();

@@ -6,6 +6,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "screens/club/lineup/UITeamEntrySlot.h"
 #include "screens/club/lineup/positions/MenuTeamPosition.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -72,7 +74,18 @@ void UITeamPosSlot::EndDrag() {
   LineUpChanged().Raise();
 }
 
+// A player from the bench takes the place of a fielder or a free one.
+bool TakeFromBench(const PointerEvent& event, int place, MenuTeamPosition& menu) {
+  const Handle<UITeamBenchSlot> card = DroppedCard<UITeamBenchSlot>(event);
+  if (!card || !card->GetPlayer()) return false;
+  Audio::PlayOneShot("notice");
+  LineUp(OwnClub()).Substitute(card->GetPlayer(), place);
+  FinishDrop(menu);
+  return true;
+}
+
 void UITeamPosSlot::OnDrop(const PointerEvent& event) {
+  if (TakeFromBench(event, posIndex, *menu)) return;
   const Handle<UITeamPosSlot> card = DroppedCard<UITeamPosSlot>(event);
   if (!card || !card->player || card->posIndex == posIndex) return;
   Audio::PlayOneShot("notice");
@@ -87,11 +100,46 @@ void UITeamPosDropSlot::Describe(TypeBuilder<UITeamPosDropSlot>& type) {
 }
 
 void UITeamPosDropSlot::OnDrop(const PointerEvent& event) {
+  if (TakeFromBench(event, positionIndex, *menu)) return;
   const Handle<UITeamPosSlot> card = DroppedCard<UITeamPosSlot>(event);
   if (!card || !card->player) return;
   Audio::PlayOneShot("equip");
   LineUp(OwnClub()).MoveToFreePlace(card->player, positionIndex);
   FinishDrop(*menu);
+}
+
+void UITeamBenchSlot::Describe(TypeBuilder<UITeamBenchSlot>& type) {
+  using T = UITeamBenchSlot;
+  type.Base<Component>();
+  type.Fields<&T::menu, &T::card, &T::canvasGroup>();
+}
+
+Ref<Player> UITeamBenchSlot::GetPlayer() const { return card->GetPlayer(); }
+
+void UITeamBenchSlot::OnBeginDrag(const PointerEvent& event) {
+  const Vec2 moved = event.position - event.pressPosition;
+  if (std::abs(moved.y) > std::abs(moved.x)) {
+    scroll = GetNode()->GetComponentInParent<ScrollView>();
+    if (scroll) return scroll->OnBeginDrag(event);
+  }
+  list = GetNode()->Parent();
+  place = GetNode()->SiblingIndex();
+  PickUp();
+  GetNode()->SetParent(menu->GetNode());
+}
+
+void UITeamBenchSlot::OnDrag(const PointerEvent& event) {
+  if (scroll) return scroll->OnDrag(event);
+  if (list) DraggedCard::OnDrag(event);
+}
+
+void UITeamBenchSlot::OnEndDrag(const PointerEvent& event) {
+  if (const Handle<ScrollView> scrolled = std::exchange(scroll, nullptr)) return scrolled->OnEndDrag(event);
+  if (!list) return;
+  GetNode()->SetParent(std::exchange(list, nullptr), false);
+  GetNode()->SetSiblingIndex(place);
+  PutBack();
+  LineUpChanged().Raise();
 }
 
 void UITeamDrop::Describe(TypeBuilder<UITeamDrop>& type) {

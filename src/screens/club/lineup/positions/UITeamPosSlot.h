@@ -5,9 +5,14 @@
 #include "screens/club/lineup/DraggedCard.h"
 #include "ui/widgets/ImageSelect.h"
 
+namespace engine {
+class ScrollView;
+}  // namespace engine
+
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
 class MenuTeamPosition;
+class UITeamEntrySlot;
 
 // A player's card on his place of the field. Dropping another on it swaps the two.
 class UITeamPosSlot : public UpdatableBehaviour, public DraggedCard, public IDropHandler {
@@ -53,6 +58,28 @@ class UITeamPosDropSlot : public Component, public IDropHandler {
   Handle<MenuTeamPosition> menu;
   int positionIndex = 0;
   Handle<Node> emptyMark;
+};
+
+// Lets a card of the bench beside the field be dragged. Dropped on a place, its player takes it, and the batting turn
+// of whoever had it, who goes to the bench. While it is dragged it lies above the screen, out of its list.
+class UITeamBenchSlot : public Component, public DraggedCard {
+ public:
+  static void Describe(TypeBuilder<UITeamBenchSlot>& type);
+
+  Ref<Player> GetPlayer() const;
+
+  // A drag along the list scrolls it; any other carries the card.
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+  Handle<MenuTeamPosition> menu;
+  Handle<UITeamEntrySlot> card;
+
+ private:
+  Handle<ScrollView> scroll;  // Set while the drag scrolls the list.
+  Handle<Node> list;          // Where the card lies while it is not dragged.
+  int place = 0;              // Its place among the list's children.
 };
 
 // The area that takes a player off the field and out of the batting order.
