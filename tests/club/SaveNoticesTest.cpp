@@ -19,9 +19,7 @@ class SaveNoticesTest : public CareerFixture {
     return saved ? saved->coin.Value() : -1;
   }
 
-  struct FullDisk : Disk {
-    bool Write(const Path&, ByteView) override { return false; }
-  } fullDisk;
+  FullDisk fullDisk;
 };
 
 TEST_F(SaveNoticesTest, APathOrANameWithTagsIsShownAsItStands) {

@@ -98,9 +98,7 @@ TEST_F(SavingTest, TheShopsSaveIsSixTicksBehind) {
 }
 
 TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
-  struct FullDisk : Disk {
-    bool Write(const Path&, ByteView) override { return false; }
-  } fullDisk;
+  FullDisk fullDisk;
   const auto toasts = CountToasts();
 
   Disk::Replace(&fullDisk);
