@@ -24,13 +24,12 @@ int Character::MakeUID() { return NextUID(lastUID); }
 
 std::string Character::MakeName(int gender, int& nameCode1, int& nameCode2) {
   nameCode2 = Random::Range(0, kLastNameCount);
-  nameCode1 = Random::Range(0, gender == Appearance::kFemale ? kFemaleNameCount : kMaleNameCount);
+  nameCode1 = Random::Range(0, FirstNameCount(gender));
   return KoreanName(gender, nameCode1, nameCode2);
 }
 
 bool Character::IsNameCode(int gender, int firstCode, int lastCode) {
-  const int firstNames = gender == Appearance::kFemale ? kFemaleNameCount : kMaleNameCount;
-  return firstCode >= 0 && firstCode < firstNames && lastCode >= 0 && lastCode < kLastNameCount;
+  return firstCode >= 0 && firstCode < FirstNameCount(gender) && lastCode >= 0 && lastCode < kLastNameCount;
 }
 
 std::string Character::uName() const {

@@ -27,6 +27,9 @@ class Character : public Record {
 
   // True for codes that name a row of each name table.
   static bool IsNameCode(int gender, int firstCode, int lastCode);
+  // The lengths of the tables of first names, for the gender, and of last names.
+  static int FirstNameCount(int gender) { return gender == Appearance::kFemale ? kFemaleNameCount : kMaleNameCount; }
+  static int LastNameCount() { return kLastNameCount; }
 
   // The Korean name and the Latin one of every other language share their codes, but are unrelated.
   std::string uName() const;

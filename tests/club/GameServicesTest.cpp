@@ -59,7 +59,7 @@ TEST_F(GameServicesTest, ABadCloudBodyChangesNothing) {
       {unknownMember, newer}};
   // Every career that the judge refuses on the disk, it refuses from the cloud.
   for (const drive::Career::GraphSpoil& spoil : drive::Career::GraphSpoils()) {
-    if (spoil.reason.empty()) continue;
+    if (spoil.fault == CareerFault::None) continue;
     bodies.emplace_back(FileManager::ToByteArray(drive::Career::SpoiledCareer(spoil)),
                         spoil.outcome == SaveVerdict::Newer ? newer : refused);
   }

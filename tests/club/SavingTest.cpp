@@ -1,7 +1,6 @@
 #include "club/career/saves/CareerCheck.h"
 #include "club/career/saves/SaveSlotData.h"
 #include "club/tables/Const.h"
-#include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
 #include "economy/store/PurchaseHandler.h"
@@ -117,26 +116,27 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   EXPECT_EQ(toasts(), 2);
 }
 
-TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsReason) {
+TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsFault) {
   for (const GraphSpoil& spoil : GraphSpoils()) {
-    if (spoil.reason.empty() && spoil.outcome != SaveVerdict::Accepted) continue;
+    if (spoil.fault == CareerFault::None && spoil.outcome != SaveVerdict::Accepted) continue;
     const CareerVerdict judged = Judge(*SpoiledCareer(spoil), "");
     EXPECT_EQ(judged.verdict, spoil.outcome) << spoil.name;
-    EXPECT_THAT(judged.reason, testing::StartsWith(std::string(spoil.reason))) << spoil.name;
+    EXPECT_EQ(judged.fault, spoil.fault) << spoil.name << ": " << judged.reason;
   }
-  EXPECT_EQ(Judge(Saved(), "UserData.fromLater").reason, "its member UserData.fromLater is unknown here");
+  const CareerVerdict newer = Judge(Saved(), "UserData.fromLater");
+  EXPECT_EQ(newer.fault, CareerFault::UnknownMember);
+  EXPECT_THAT(newer.reason, testing::HasSubstr("UserData.fromLater"));
 }
 
 // The members that the rules index, size or loop by, at 0, -1, the ends of their type and of what the tables allow.
 TEST_F(SavingTest, EveryMemberThatTheRulesIndexIsJudgedAtTheEndsOfItsRange) {
-  int largestTown = 0;
-  for (const Stage* stage : Stage::list) largestTown = std::max(largestTown, stage->defaultFieldSize.GetExpandCount());
-  largestTown += PrefTycoon::Instance->fieldMaxExpand;
+  const int largestTown = LargestTownGrowth();
   Saved().peoples->push_back(MakeRef<People>(People::kPasserBy, 0));
   const FieldSize& size = Saved().field->fieldSize;
   const int modes = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size());
   const Ref<Player> hitter = MyTeam().hitterDic.begin()->second;
-  const bool isFemale = MyTeam().allPlayer.at(0)->appearance->genderType == Appearance::kFemale;
+  const int firstNames = Character::FirstNameCount(MyTeam().allPlayer.at(0)->appearance->genderType);
+  const int lastNames = Character::LastNameCount();
   const std::string face = Saved().MyTeam()->allPlayer.at(0)->appearance->face;
   const std::string ends[] = {"min", "max", "-1"};
   const struct {
@@ -160,10 +160,10 @@ TEST_F(SavingTest, EveryMemberThatTheRulesIndexIsJudgedAtTheEndsOfItsRange) {
       {"UserData.trainingHardMode", std::to_string(modes - 1), true},
       {"UserData.trainingHardMode", std::to_string(modes), false},
       {"Player.nameCode1", "0", true},
-      {"Player.nameCode1", isFemale ? "99" : "276", true},
-      {"Player.nameCode1", isFemale ? "100" : "277", false},
-      {"Player.nameCode2", "86", true},
-      {"Player.nameCode2", "87", false},
+      {"Player.nameCode1", std::to_string(firstNames - 1), true},
+      {"Player.nameCode1", std::to_string(firstNames), false},
+      {"Player.nameCode2", std::to_string(lastNames - 1), true},
+      {"Player.nameCode2", std::to_string(lastNames), false},
       {"TeamVal.hitterDic.key", std::to_string(hitter->uid), true},
       {"TeamVal.hitterDic.key", "0", false},
       {"Appearance.face", face, true},

@@ -1,5 +1,7 @@
 #include "club/career/UserData.h"
 
+#include <climits>
+
 #include "club/Lists.h"
 #include "club/SharedControlSB.h"
 #include "club/career/Milestones.h"
@@ -27,22 +29,86 @@ void MakeIfAbsent(Ref<T>& record) {
 
 }  // namespace
 
+// Far beyond any career, and far enough below the largest int that the rules can add seasons to it.
+int64_t UserData::LatestTick() { return 1 << 28; }
+
+namespace {
+
+// An event that is never due is set at half the largest int.
+constexpr double kLatestEventTick = 1 << 30;
+// Each new uid is the last one plus one.
+constexpr double kLargestUid = 1 << 30;
+// Coins, gems and fans are added and multiplied in 64 bits.
+constexpr int64_t kMostPoints = int64_t{1} << 53;
+
+bool IsAmount(const UserData&, const ObservableLong& amount) {
+  return amount.Value() >= -kMostPoints && amount.Value() <= kMostPoints;
+}
+bool IsCount(const UserData&, const ObservableInt& count) { return count.Value() >= 0; }
+bool IsTick(const UserData&, const ObservableInt& tick) {
+  return tick.Value() >= 0 && tick.Value() <= UserData::LatestTick();
+}
+bool IsOwnClub(const UserData& career, const int& club) { return club >= 0 && club < std::ssize(career.teamDatas); }
+bool IsTrainingMode(const UserData&, const int& mode) {
+  return mode >= 0 && mode < std::ssize(PrefAdoptor::Instance->actRequireMinCond);
+}
+
+// A day of the season: the league's games, then the play-offs. Before version 1 a season above stage 3 had 36 league
+// games, which the load shortens.
+bool IsSeasonDay(const UserData& career, const Ref<League>& league) {
+  constexpr int kLastUnchangedStage = 3, kOldSeasonDays = 38;
+  if (!league) return true;
+  const bool isOld = career.coreDataVersion == 0 && league->stageNum > kLastUnchangedStage;
+  const int days = std::max(league->CurrentStage()->regularGameSize, isOld ? kOldSeasonDays : 0);
+  return league->currentGameNum >= 0 && league->currentGameNum < days;
+}
+
+// A club has no more players than the town has beds, as hiring keeps it, or than it was founded with.
+bool IsHousedClub(const UserData& career, const Ref<TeamVal>& club) {
+  if (!club || !career.field) return true;
+  const auto rooms = std::ranges::count_if(
+      career.field->houseDatas, [](const Ref<HouseVal>& house) { return house && house->houseID == "hLiving"; });
+  const int64_t beds = std::max<int64_t>(rooms * PrefSoftBall::Instance->capacityPerLivingRoom, kPositionCount);
+  return std::ssize(club->allPlayer) <= beds;
+}
+
+}  // namespace
+
 void UserData::Describe(TypeBuilder<UserData>& type) {
   using T = UserData;
-  type.Fields<&T::coreDataVersion, &T::isTeamInfoSetuped, &T::coin, &T::gem, &T::hairTicket, &T::matchScore,
-              &T::playerUID, &T::itemUID, &T::houseUID, &T::interiorItemUID, &T::peopleUID, &T::teamNum,
-              &T::teamShortName, &T::teamFullName, &T::fan>();
-  type.Field<&T::teamDatas>().SavedAsArray();
+  type.Field<&T::coreDataVersion>().Range(0, INT_MAX);
+  type.Field<&T::isTeamInfoSetuped>();
+  type.Field<&T::coin>().Within<IsAmount>("an amount that the rules can add");
+  type.Field<&T::gem>().Within<IsAmount>("an amount that the rules can add");
+  type.Field<&T::hairTicket>().Within<IsCount>("a count of tickets");
+  type.Field<&T::matchScore>().Range(static_cast<double>(-kMostPoints), static_cast<double>(kMostPoints));
+  type.Field<&T::playerUID>().Range(0, kLargestUid);
+  type.Field<&T::itemUID>().Range(0, kLargestUid);
+  type.Field<&T::houseUID>().Range(0, kLargestUid);
+  type.Field<&T::interiorItemUID>().Range(0, kLargestUid);
+  type.Field<&T::peopleUID>().Range(0, kLargestUid);
+  type.Field<&T::teamNum>().Within<IsOwnClub>("one of its clubs");
+  type.Fields<&T::teamShortName, &T::teamFullName>();
+  type.Field<&T::fan>().Within<IsAmount>("an amount that the rules can add");
+  type.Field<&T::teamDatas>().Within<IsHousedClub>("a club of no more players than the town has beds").SavedAsArray();
   type.Fields<&T::retiredPlayers, &T::hallOfFame, &T::entryPlayer, &T::faPlayer, &T::peopleEntryPlayer,
               &T::friendlyGameCond, &T::field, &T::peoples, &T::shop, &T::inventory, &T::sponsor,
               &T::sponsorOfferList>();
   type.Field<&T::flagEntity>().SavedAsArray();
   type.Field<&T::missionFlag>();
   type.Field<&T::timerEntities>().SavedAsArray();
-  type.Fields<&T::recentPlayDate, &T::nextSuddenEventMatch, &T::nextSponsorADEvent, &T::nextSnsEvent,
-              &T::nextForcedRetirementEvent, &T::lastFriendlyGameDay, &T::lastPlayDay, &T::lastRewardAdGetRealTime,
-              &T::startRewardAdOATime, &T::trainingHardMode, &T::totalPlayTime, &T::league, &T::building, &T::timeTick,
-              &T::grantedTransactions>();
+  type.Fields<&T::recentPlayDate, &T::nextSuddenEventMatch>();
+  type.Field<&T::nextSponsorADEvent>().Range(-kLatestEventTick, kLatestEventTick);
+  type.Field<&T::nextSnsEvent>().Range(-kLatestEventTick, kLatestEventTick);
+  type.Field<&T::nextForcedRetirementEvent>().Range(-kLatestEventTick, kLatestEventTick);
+  type.Field<&T::lastFriendlyGameDay>().Range(-kLatestEventTick, kLatestEventTick);
+  type.Fields<&T::lastPlayDay, &T::lastRewardAdGetRealTime, &T::startRewardAdOATime>();
+  type.Field<&T::trainingHardMode>().Within<IsTrainingMode>("a training mode that the rules offer");
+  type.Field<&T::totalPlayTime>();
+  type.Field<&T::league>().Within<IsSeasonDay>("a league on a day of its season");
+  type.Field<&T::building>();
+  type.Field<&T::timeTick>().Within<IsTick>("a time that the rules can run");
+  type.Field<&T::grantedTransactions>();
 }
 
 void UserData::Init() {

@@ -23,6 +23,8 @@ class SponsorVal;
 class UserData : public Record, public IWallet, public IFlag, public IDayPass, public IMission, public ITimeTick {
  public:
   static void Describe(TypeBuilder<UserData>& type);
+  // The latest time of a career that the rules can run.
+  static int64_t LatestTick();
 
   static inline Ref<UserData> Instance;
 

@@ -2,6 +2,7 @@
 
 #include "club/career/UserData.h"
 #include "club/tables/Const.h"
+#include "club/tables/PrefSoftBall.h"
 #include "core/local/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
@@ -53,20 +54,38 @@ std::string PitchName(PlayerSpecialist pitch) {
   }
 }
 
+constexpr float kLegendGrowth = 1.5f;
+
+// Experience short of the next level: each level's worth is taken off as it is gained.
+bool IsExpToNextLevel(const PlayerStats&, const float& exp) {
+  return exp >= 0 && exp < PrefSoftBall::Instance->statExp;
+}
+
+bool IsGrowthRate(const PlayerStats&, const float& rate) {
+  return rate >= 0 && rate <= PlayerStats::GetRating(PlayerGradeType::UR) * kLegendGrowth;
+}
+
 }  // namespace
 
 void PlayerStats::Describe(TypeBuilder<PlayerStats>& type) {
   using T = PlayerStats;
-  type.Fields<&T::position, &T::condition, &T::pow, &T::powLevel, &T::powExp, &T::ctr, &T::ctrLevel, &T::ctrExp,
-              &T::agi, &T::agiLevel, &T::agiExp, &T::chm, &T::chmLevel, &T::chmExp, &T::sex, &T::type, &T::origins,
-              &T::legend, &T::hobby, &T::specs, &T::teamNum, &T::peakTick, &T::retireTick, &T::currentCondition,
-              &T::rate>();
+  constexpr std::string_view kExp = "experience short of a level";
+  type.Fields<&T::position, &T::condition, &T::pow, &T::powLevel>();
+  type.Field<&T::powExp>().Within<IsExpToNextLevel>(kExp);
+  type.Fields<&T::ctr, &T::ctrLevel>();
+  type.Field<&T::ctrExp>().Within<IsExpToNextLevel>(kExp);
+  type.Fields<&T::agi, &T::agiLevel>();
+  type.Field<&T::agiExp>().Within<IsExpToNextLevel>(kExp);
+  type.Fields<&T::chm, &T::chmLevel>();
+  type.Field<&T::chmExp>().Within<IsExpToNextLevel>(kExp);
+  type.Fields<&T::sex, &T::type, &T::origins, &T::legend, &T::hobby, &T::specs, &T::teamNum, &T::peakTick,
+              &T::retireTick, &T::currentCondition>();
+  type.Field<&T::rate>().Within<IsGrowthRate>("a growth rate of the grades");
 }
 
 PlayerStats::PlayerStats(std::optional<PlayerGradeType> grade, std::optional<PlayerPositionType> pos, int teamNum,
                          bool isLegend)
     : legend(isLegend), teamNum(teamNum) {
-  constexpr float kLegendGrowth = 1.5f;
   sex = DrawBetween(PlayerSexType::Male, PlayerSexType::Female);
   origins = grade ? *grade : DrawBetween(PlayerGradeType::N, isLegend ? PlayerGradeType::UR : PlayerGradeType::R);
   hobby = DrawBetween(PlayerHobbyType::N, PlayerHobbyType::RC);

@@ -1,26 +1,40 @@
 #include "club/season/League.h"
 
+#include <climits>
+
 #include "club/Lists.h"
 #include "club/career/UserData.h"
 #include "club/season/MatchOffer.h"
 #include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "town/PrefTycoon.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
 
 constexpr int kSemiFinalists = 4, kFinalists = 2;
 
+// A career goes up a stage, or tries one again, once a season, and a season is a year of the clock.
+bool IsReachableSeason(const League&, const int& count) {
+  return count >= 0 && count <= UserData::LatestTick() / std::max(PrefTycoon::Instance->tickPerYear, 1);
+}
+
+bool IsKnownClub(const League&, const std::string& id) { return Team::Find(id) != nullptr; }
+
 }  // namespace
 
 void League::Describe(TypeBuilder<League>& type) {
   using T = League;
-  type.Fields<&T::stageNum, &T::tryNum, &T::currentGameNum, &T::playoffGameNum>();
-  type.Field<&T::playoffSemiFinalTeamID>().SavedAsArray();
-  type.Field<&T::playoffFinalTeamID>().SavedAsArray();
-  type.Field<&T::teamRank>().SavedAsArray();
-  type.Field<&T::leagueTeam>().SavedAsArray();
+  type.Field<&T::stageNum>().Within<IsReachableSeason>("a stage that a career can reach");
+  type.Field<&T::tryNum>().Within<IsReachableSeason>("a count of seasons that a career can reach");
+  // Its bound is the season's, which UserData declares: a career of an older version may have had more days.
+  type.Field<&T::currentGameNum>();
+  type.Field<&T::playoffGameNum>().Range(0, INT_MAX);
+  type.Field<&T::playoffSemiFinalTeamID>().Within<IsKnownClub>("a club of the table").SavedAsArray();
+  type.Field<&T::playoffFinalTeamID>().Within<IsKnownClub>("a club of the table").SavedAsArray();
+  type.Field<&T::teamRank>().Within<IsKnownClub>("a club of the table").SavedAsArray();
+  type.Field<&T::leagueTeam>().Within<IsKnownClub>("a club of the table").SavedAsArray();
   type.Fields<&T::seasonTotalRevenue, &T::winLoseList>();
 }
 

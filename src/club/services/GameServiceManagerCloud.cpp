@@ -62,8 +62,9 @@ void GameServiceManager::Commit(SavedGame game, const Bytes& body, double playTi
 void GameServiceManager::OnSavedGameLoaded(std::optional<Bytes> data) {
   std::string unknownMember;
   const Ref<UserData> loaded = data ? FileManager::ByteArrayToObject<UserData>(*data, &unknownMember) : nullptr;
-  const CareerVerdict judged = loaded ? Judge(*loaded, unknownMember)
-                                      : CareerVerdict{SaveVerdict::Refused, "it holds no career that can be read"};
+  const CareerVerdict judged =
+      loaded ? Judge(*loaded, unknownMember)
+             : CareerVerdict{SaveVerdict::Refused, CareerFault::NoCareer, "it holds no career that can be read"};
   if (judged.verdict != SaveVerdict::Accepted) {
     LogWarning("The cloud save is not loaded: " + judged.reason + ".");
     return ToastRefusal(judged.verdict == SaveVerdict::Newer ? "cloudLoadNewer" : "cloudLoadNO");

@@ -50,8 +50,67 @@ class FieldOptions {
   // The name in data and saves, where it cannot be the C++ name. A trailing underscore is dropped anyway.
   FieldOptions Named(std::string_view name) { return field_.name = name, *this; }
 
- private:
+  // Bounds of a saved value, which the check of a saved record walks (Bounds.h). A list's bounds of value hold for
+  // each item, and a text's range is its length in bytes.
+  FieldOptions Range(double least, double most) {
+    field_.bounds.least = least;
+    field_.bounds.most = most;
+    return *this;
+  }
+  // A list's or a map's length; the most may come from the tables.
+  FieldOptions Length(size_t shortest, size_t (*longest)()) {
+    field_.bounds.shortest = shortest;
+    field_.bounds.longest = longest;
+    return *this;
+  }
+
+ protected:
   FieldInfo& field_;
+};
+
+namespace detail {
+
+// What a member's bound of value applies to: the member, or each item of its list or map.
+template <class V>
+struct ItemOf {
+  using Type = V;
+};
+template <class T>
+struct ItemOf<std::vector<T>> {
+  using Type = T;
+};
+template <class T, size_t N>
+struct ItemOf<std::array<T, N>> {
+  using Type = T;
+};
+template <class K, class V>
+struct ItemOf<OrderedMap<K, V>> {
+  using Type = V;
+};
+template <class T>
+struct ItemOf<Ref<std::vector<T>>> {
+  using Type = T;
+};
+
+}  // namespace detail
+
+// The options of one member of T, whose value is V.
+template <class T, class V>
+class MemberOptions : public FieldOptions {
+ public:
+  using Item = typename detail::ItemOf<V>::Type;
+  using FieldOptions::FieldOptions;
+
+  // A value (each item, for a list or a map) that the tables or its owner must hold, told as `what`: "a stage of the
+  // table", "a player of the club". Its test may rely on the owner's other members being within their bounds.
+  template <auto Test>
+  MemberOptions Within(std::string_view what) {
+    field_.bounds.what = what;
+    field_.bounds.within = [](const void* owner, const void* value) {
+      return Test(*ValueAt<const T>(const_cast<void*>(owner)), *ValueAt<const Item>(const_cast<void*>(value)));
+    };
+    return *this;
+  }
 };
 
 template <class T>
@@ -67,12 +126,12 @@ class TypeBuilder {
   }
 
   template <auto Member>
-  FieldOptions Field() {
+  auto Field() {
     FieldInfo& field = type_.fields.emplace_back();
     field.name = detail::LastNameIn(detail::Signature<Member>());
     field.type = DescriptionOf<std::remove_reference_t<decltype(std::declval<T&>().*Member)>>;
     field.access = [](void* owner) { return AddressOf(ValueAt<T>(owner)->*Member); };
-    return FieldOptions(field);
+    return MemberOptions<T, std::remove_reference_t<decltype(std::declval<T&>().*Member)>>(field);
   }
   template <auto... Members>
   void Fields() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,6 +50,23 @@ enum class TypeKind {
 
 using TypeGetter = const TypeInfo& (*)();
 
+// What a saved member may hold, for the check of a saved record (see Bounds.h). A list's or a map's bounds of value
+// apply to each of its items.
+struct FieldBounds {
+  double least = -std::numeric_limits<double>::infinity();  // A number, or a text's length in bytes.
+  double most = std::numeric_limits<double>::infinity();
+  size_t shortest = 0;  // A list's or a map's length.
+  size_t (*longest)() = nullptr;
+  // A value (or an item) that the tables or its owner must hold: the owner first, then the value.
+  bool (*within)(const void* owner, const void* value) = nullptr;
+  std::string_view what;  // What the value must be, as the check tells it: "a stage of the table".
+
+  bool IsSet() const {
+    return within || longest || shortest > 0 || least != -std::numeric_limits<double>::infinity() ||
+           most != std::numeric_limits<double>::infinity();
+  }
+};
+
 struct FieldInfo {
   std::string_view name;
   TypeGetter type = nullptr;
@@ -60,6 +78,7 @@ struct FieldInfo {
   bool nodeKey = false;       // Can be written straight on a node, which then gets the component.
   int size = -1;              // The exact length of a list, when stated.
   std::string_view nameKind;  // The catalogue that its strings must be in; see DataReader::AddNameKind.
+  FieldBounds bounds;
 };
 
 struct MethodInfo {

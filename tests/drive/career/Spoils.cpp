@@ -80,98 +80,152 @@ Ref<HouseVal> HouseOf(UserData& career, const std::string& id) {
 
 Ref<Player> FirstPlayer(UserData& career) { return career.MyTeam()->allPlayer.at(0); }
 
-// The start of each reason that the judge gives.
-constexpr std::string_view kNoClub = "its club is not among its clubs", kClubs = "a club is missing",
-                           kTown = "the town is missing", kTownSize = "the town's size or a house's place",
-                           kLeague = "the league is missing", kWalkers = "a walker is missing",
-                           kItems = "an item is missing", kOffers = "an offer, a sponsor",
-                           kLooks = "a player's name or look", kChoices = "a choice of the player",
-                           kClock = "its clock lies outside", kCounters = "a counter or an amount",
-                           kNewer = "its data version";
+TeamVal& Rival(UserData& career) { return *career.teamDatas.at((career.teamNum + 1) % career.teamDatas.size()); }
+
+// Far more players than any town has beds for.
+void Crowd(UserData& career) {
+  constexpr int kCrowd = 3010;
+  TeamVal& club = *career.MyTeam();
+  while (std::ssize(club.allPlayer) < kCrowd) club.AddPlayer(MakeRef<Player>(false, career.teamNum), false);
+}
+
+using Fault = CareerFault;
 
 // The cycles last only while the copy is written: see SpoiledSave.
 const GraphSpoil kGraphSpoils[] = {
-    {"club-index", Outcome::Refused, kNoClub,
+    {"club-index", Outcome::Refused, Fault::NoClub,
      [](FileData&, UserData& c) { c.teamNum = static_cast<int>(c.teamDatas.size()) + 5; }},
-    {"club-negative", Outcome::Refused, kNoClub, [](FileData&, UserData& c) { c.teamNum = -1; }},
-    {"null-club", Outcome::Refused, kClubs,
+    {"club-negative", Outcome::Refused, Fault::NoClub, [](FileData&, UserData& c) { c.teamNum = -1; }},
+    {"null-club", Outcome::Refused, Fault::Clubs,
      [](FileData&, UserData& c) { c.teamDatas.at((c.teamNum + 1) % c.teamDatas.size()) = nullptr; }},
-    {"null-roster", Outcome::Refused, kClubs, [](FileData&, UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
-    {"null-stats", Outcome::Refused, kClubs, [](FileData&, UserData& c) { FirstPlayer(c)->stats = nullptr; }},
-    {"hitter-under-another-uid", Outcome::Refused, kClubs,
+    {"null-roster", Outcome::Refused, Fault::Clubs,
+     [](FileData&, UserData& c) { c.MyTeam()->allPlayer.at(0) = nullptr; }},
+    {"null-stats", Outcome::Refused, Fault::Clubs, [](FileData&, UserData& c) { FirstPlayer(c)->stats = nullptr; }},
+    {"hitter-under-another-uid", Outcome::Refused, Fault::Clubs,
      [](FileData&, UserData& c) {
        OrderedMap<int, Ref<Player>>& hitters = c.MyTeam()->hitterDic;
        hitters.Set(-1, hitters.begin()->second);
      }},
-    {"null-free-agent", Outcome::Refused, "a list of players",
+    {"null-free-agent", Outcome::Refused, Fault::Players,
      [](FileData&, UserData& c) { c.faPlayer.push_back(nullptr); }},
-    {"unknown-club", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
-    {"unknown-house", Outcome::Refused, kTown,
+    {"unknown-club", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.league->teamRank.at(0) = "tNowhere"; }},
+    {"unknown-house", Outcome::Refused, Fault::Town,
      [](FileData&, UserData& c) { c.field->houseDatas.at(0)->houseID = "hNowhere"; }},
-    {"null-house", Outcome::Refused, kTown, [](FileData&, UserData& c) { c.field->houseDatas.push_back(nullptr); }},
-    {"contents-kind", Outcome::Refused, kTown,
+    {"null-house", Outcome::Refused, Fault::Town,
+     [](FileData&, UserData& c) { c.field->houseDatas.push_back(nullptr); }},
+    {"contents-kind", Outcome::Refused, Fault::Town,
      [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = MakeRef<HouseGiftShopInfo>(); }},
-    {"null-contents", Outcome::Refused, kTown,
+    {"null-contents", Outcome::Refused, Fault::Town,
      [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = nullptr; }},
-    {"null-field", Outcome::Refused, kTown, [](FileData&, UserData& c) { c.field = nullptr; }},
-    {"town-huge", Outcome::Refused, kTownSize, [](FileData&, UserData& c) { c.field->fieldSize.forward = INT_MAX; }},
-    {"town-past-growth", Outcome::Refused, kTownSize,
+    {"null-field", Outcome::Refused, Fault::Town, [](FileData&, UserData& c) { c.field = nullptr; }},
+    {"town-huge", Outcome::Refused, Fault::TownSize,
+     [](FileData&, UserData& c) { c.field->fieldSize.forward = INT_MAX; }},
+    {"town-past-growth", Outcome::Refused, Fault::TownSize,
      [](FileData&, UserData& c) { c.field->fieldSize.left += PrefTycoon::Instance->fieldMaxExpand + 20; }},
-    {"town-negative", Outcome::Refused, kTownSize, [](FileData&, UserData& c) { c.field->fieldSize.right = -1; }},
-    {"house-outside", Outcome::Refused, kTownSize,
+    {"town-negative", Outcome::Refused, Fault::TownSize, [](FileData&, UserData& c) { c.field->fieldSize.right = -1; }},
+    {"house-outside", Outcome::Refused, Fault::TownSize,
      [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = 1000; }},
-    {"house-negative", Outcome::Refused, kTownSize,
+    {"house-negative", Outcome::Refused, Fault::TownSize,
      [](FileData&, UserData& c) { c.field->houseDatas.at(0)->pos.y = INT_MIN; }},
-    {"null-league", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league = nullptr; }},
-    {"stage-negative", Outcome::Refused, kLeague, [](FileData&, UserData& c) { c.league->stageNum = -1; }},
-    {"null-walker", Outcome::Refused, kWalkers, [](FileData&, UserData& c) { c.peoples->push_back(nullptr); }},
-    {"walker-of-nobody", Outcome::Refused, kWalkers,
+    {"null-league", Outcome::Refused, Fault::League, [](FileData&, UserData& c) { c.league = nullptr; }},
+    {"stage-negative", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.league->stageNum = -1; }},
+    {"null-walker", Outcome::Refused, Fault::Walkers, [](FileData&, UserData& c) { c.peoples->push_back(nullptr); }},
+    {"walker-of-nobody", Outcome::Refused, Fault::Walkers,
      [](FileData&, UserData& c) {
        c.peoples->push_back(MakeRef<People>(0, 0));
        c.peoples->back()->charUID = INT_MAX;
      }},
-    {"walker-kind", Outcome::Refused, kWalkers,
+    {"walker-kind", Outcome::Refused, Fault::Walkers,
      [](FileData&, UserData& c) {
        c.peoples->push_back(MakeRef<People>(0, 0));
        c.peoples->back()->charUID = INT_MIN;
      }},
-    {"unknown-item", Outcome::Refused, kItems,
+    {"unknown-item", Outcome::Refused, Fault::Items,
      [](FileData&, UserData& c) {
        c.inventory->push_back(MakeRef<ItemVal>());
        c.inventory->back()->itemID = "iNowhere";
      }},
-    {"unknown-sponsor", Outcome::Refused, kOffers,
+    {"unknown-sponsor", Outcome::Refused, Fault::Offers,
      [](FileData&, UserData& c) { c.sponsorOfferList.push_back("sNowhere"); }},
-    {"sponsor-grade-past-table", Outcome::Refused, kOffers,
+    {"sponsor-grade-past-table", Outcome::Refused, Fault::Offers,
      [](FileData&, UserData& c) {
        c.sponsor.push_back(MakeRef<SponsorVal>(Sponsor::list.front()));
        c.sponsor.back()->currentGrantGrade = INT_MAX;
      }},
-    {"name-past-table", Outcome::Refused, kLooks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode1 = 1000; }},
-    {"name-negative", Outcome::Refused, kLooks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode2 = -1; }},
-    {"face-unknown", Outcome::Refused, kLooks,
+    {"name-past-table", Outcome::Refused, Fault::Looks,
+     [](FileData&, UserData& c) { FirstPlayer(c)->nameCode1 = 1000; }},
+    {"name-negative", Outcome::Refused, Fault::Looks, [](FileData&, UserData& c) { FirstPlayer(c)->nameCode2 = -1; }},
+    {"face-unknown", Outcome::Refused, Fault::Looks,
      [](FileData&, UserData& c) { FirstPlayer(c)->appearance->face = "<b>face" + std::string(100 << 10, 'x'); }},
-    {"worn-unknown", Outcome::Refused, kLooks,
+    {"worn-unknown", Outcome::Refused, Fault::Looks,
      [](FileData&, UserData& c) { FirstPlayer(c)->appearance->shoe = MakeRef<ItemVal>("iNowhere", Color::White()); }},
-    {"training-mode-past-table", Outcome::Refused, kChoices,
+    {"training-mode-past-table", Outcome::Refused, Fault::OutOfBounds,
      [](FileData&, UserData& c) {
        c.trainingHardMode = static_cast<int>(PrefAdoptor::Instance->actRequireMinCond.size());
      }},
-    {"training-mode-negative", Outcome::Refused, kChoices, [](FileData&, UserData& c) { c.trainingHardMode = -1; }},
-    {"tick-max", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MAX); }},
-    {"tick-min", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MIN); }},
-    {"event-min", Outcome::Refused, kClock, [](FileData&, UserData& c) { c.nextSnsEvent = INT_MIN; }},
-    {"uid-max", Outcome::Refused, kCounters, [](FileData&, UserData& c) { c.playerUID = INT_MAX; }},
-    {"coins-max", Outcome::Refused, kCounters, [](FileData&, UserData& c) { c.coin.SetValue(INT64_MAX); }},
-    {"tickets-negative", Outcome::Refused, kCounters, [](FileData&, UserData& c) { c.hairTicket.SetValue(-1); }},
-    {"newer-version", Outcome::Newer, kNewer,
+    {"training-mode-negative", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.trainingHardMode = -1; }},
+    {"tick-max", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MAX); }},
+    {"tick-min", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.timeTick.SetValue(INT_MIN); }},
+    {"event-min", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.nextSnsEvent = INT_MIN; }},
+    {"uid-max", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.playerUID = INT_MAX; }},
+    {"coins-max", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.coin.SetValue(INT64_MAX); }},
+    {"tickets-negative", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.hairTicket.SetValue(-1); }},
+    {"newer-version", Outcome::Newer, Fault::NewerData,
      [](FileData&, UserData& c) { c.coreDataVersion = PrefSoftBall::Instance->coreDataVersion + 1; }},
-    {"wrong-body", Outcome::Refused, "", [](FileData& e, UserData&) { e.fileBody = MakeRef<SaveSlotData>(); }},
-    {"null-body", Outcome::Refused, "", [](FileData& e, UserData&) { e.fileBody = nullptr; }},
-    {"cycle-town", Outcome::Refused, "", [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = c.field; }},
-    {"cycle-career", Outcome::Refused, "",
+    {"wrong-body", Outcome::Refused, Fault::None, [](FileData& e, UserData&) { e.fileBody = MakeRef<SaveSlotData>(); }},
+    {"null-body", Outcome::Refused, Fault::None, [](FileData& e, UserData&) { e.fileBody = nullptr; }},
+    {"cycle-town", Outcome::Refused, Fault::None,
+     [](FileData&, UserData& c) { HouseOf(c, "hLiving")->contentsData = c.field; }},
+    {"cycle-career", Outcome::Refused, Fault::None,
      [](FileData& e, UserData& c) { HouseOf(c, "hLiving")->contentsData = e.fileBody; }},
-    {"plays", Outcome::Accepted, "", [](FileData&, UserData&) {}},
+    {"growth-infinite", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { FirstPlayer(c)->stats->rate = std::numeric_limits<float>::infinity(); }},
+    {"growth-huge", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { FirstPlayer(c)->stats->rate = 1e30f; }},
+    {"growth-past-grades", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { FirstPlayer(c)->stats->rate = 1e9f; }},
+    {"experience-infinite", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { FirstPlayer(c)->stats->powExp = std::numeric_limits<float>::infinity(); }},
+    {"experience-max", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { FirstPlayer(c)->stats->chmExp = std::numeric_limits<float>::max(); }},
+    {"experience-nan", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { FirstPlayer(c)->stats->ctrExp = std::numeric_limits<float>::quiet_NaN(); }},
+    {"defense-short", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->defense.pop_back(); }},
+    {"defense-empty", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->defense.clear(); }},
+    {"rival-defense-short", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { Rival(c).defense.pop_back(); }},
+    {"defense-of-nobody", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->defense.at(3) = 999999; }},
+    {"batting-of-nobody", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->batting.at(2) = 999999; }},
+    {"batting-too-long", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->batting.push_back(c.MyTeam()->batting.at(0)); }},
+    {"pitcher-zero", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.MyTeam()->pitcher = 0; }},
+    {"pitcher-of-nobody", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->pitcher = 999999; }},
+    {"pitcher-max", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.MyTeam()->pitcher = INT_MAX; }},
+    {"pitcher-min", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { Rival(c).pitcher = INT_MIN; }},
+    // An open place is made whole before a match, as Auto makes it.
+    {"defense-open", Outcome::Accepted, Fault::None,
+     [](FileData&, UserData& c) { c.MyTeam()->defense.at(3) = TeamVal::kNoPlayer; }},
+    {"batting-open", Outcome::Accepted, Fault::None,
+     [](FileData&, UserData& c) { c.MyTeam()->batting.at(2) = TeamVal::kNoPlayer; }},
+    {"rival-batting-open", Outcome::Accepted, Fault::None,
+     [](FileData&, UserData& c) { Rival(c).batting.at(0) = TeamVal::kNoPlayer; }},
+    {"stage-huge", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.league->stageNum = 1000000; }},
+    {"stage-max", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { c.league->stageNum = INT_MAX; }},
+    {"game-huge", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.league->currentGameNum = 1000000; }},
+    {"game-max", Outcome::Refused, Fault::OutOfBounds,
+     [](FileData&, UserData& c) { c.league->currentGameNum = INT_MAX; }},
+    {"roster-beyond-beds", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { Crowd(c); }},
+    {"plays", Outcome::Accepted, Fault::None, [](FileData&, UserData&) {}},
 };
 
 Bytes Encipher(const Bytes& stream) { return SaveCipher::Load()->Encipher(stream); }
@@ -244,11 +298,12 @@ const auto* FindKind(const Kinds& kinds, std::string_view name) {
   return found == std::ranges::end(kinds) ? nullptr : &*found;
 }
 
-// A plain value of the career and the name of its member.
+// A plain value of the career, or a list or a map, and the name of its member.
 struct Member {
   std::string name;
   const TypeInfo* type;
   void* address;
+  const engine::FieldInfo* field = nullptr;  // For a list or a map.
 };
 
 // Walks a career as its stream does, each record once.
@@ -256,12 +311,25 @@ class MemberWalk {
  public:
   explicit MemberWalk(UserData& career) { Fields(engine::TypeOf(career), engine::AddressOf(career), "UserData"); }
   std::vector<Member> members;
+  std::vector<Member> lists;
 
  private:
   void Fields(const TypeInfo& type, void* value, const std::string& owner) {
     for (const engine::FieldInfo& field : type.fields) {
-      if (field.saved) Value(field.type(), field.access(value), owner + "." + std::string(field.name));
+      if (!field.saved) continue;
+      const std::string name = owner + "." + std::string(field.name);
+      NoteList(field, field.access(value), name);
+      Value(field.type(), field.access(value), name);
     }
+  }
+  void NoteList(const engine::FieldInfo& field, void* value, const std::string& name) {
+    const TypeInfo* type = &field.type();
+    if (type->kind == TypeKind::Ref && type->element().kind != TypeKind::Class) {
+      value = type->access.getShared(value).get();
+      type = &type->element();
+    }
+    const bool isList = type->kind == TypeKind::List || type->kind == TypeKind::Map;
+    if (value && isList && type->access.resize) lists.push_back({name, type, value, &field});
   }
   void Value(const TypeInfo& type, void* value, const std::string& name) {
     switch (type.kind) {
@@ -359,6 +427,25 @@ std::vector<std::string> MemberNames(UserData& career) {
     if (std::ranges::find(names, line) == names.end()) names.push_back(line);
   }
   return names;
+}
+
+std::vector<ListMember> ListMembers(UserData& career) {
+  std::vector<ListMember> lists;
+  for (const Member& list : MemberWalk(career).lists) {
+    const auto longest = list.field->bounds.longest;
+    if (std::ranges::find(lists, list.name, &ListMember::name) == lists.end()) {
+      lists.push_back({list.name, longest ? longest() : 0});
+    }
+  }
+  return lists;
+}
+
+bool ResizeList(UserData& career, const std::string& name, size_t length) {
+  const std::vector<Member> lists = MemberWalk(career).lists;
+  const auto list = std::ranges::find(lists, name, &Member::name);
+  if (list == lists.end()) return false;
+  list->type->access.resize(list->address, length);
+  return true;
 }
 
 bool SetMember(UserData& career, const std::string& name, const std::string& value) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "club/career/saves/CareerCheck.h"
 #include "core/save/FileData.h"
 #include "core/save/SaveVerdict.h"
 #include "engine/storage/Bytes.h"
@@ -21,9 +22,9 @@ using Outcome = SaveVerdict;
 struct GraphSpoil {
   std::string_view name;
   Outcome outcome;
-  // The start of the reason that the career's judge gives. Empty where the judge never sees the career: the file
-  // holds no career, or the stream cannot be read.
-  std::string_view reason;
+  // The kind of fault that the career's judge finds. None where the judge never sees the career (the file holds no
+  // career, or the stream cannot be read) and for one that plays.
+  CareerFault fault;
   void (*spoil)(FileData& envelope, UserData& career);
 };
 std::span<const GraphSpoil> GraphSpoils();
@@ -37,7 +38,7 @@ struct StreamForge {
 };
 std::span<const StreamForge> StreamForges();
 
-// A spoiled copy of the running career, for a spoil that the judge sees (one with a reason, or one that plays).
+// A spoiled copy of the running career, for a spoil that the judge sees (one with a fault, or one that plays).
 Ref<UserData> SpoiledCareer(const GraphSpoil& spoil);
 // The bytes of a save file that holds a spoiled copy of the running career.
 Bytes SpoiledSave(std::string_view kind, int megabytes);
@@ -51,5 +52,16 @@ std::vector<std::string> MemberNames(UserData& career);
 // of letters, or the largest number.
 // False when the career has no such member.
 bool SetMember(UserData& career, const std::string& member, const std::string& value);
+
+// The lists and maps of a career, each once in the order of its stream, with the most items that their declaration
+// allows, or 0 where it sets no bound: "TeamVal.defense 8".
+struct ListMember {
+  std::string name;
+  size_t longest;
+};
+std::vector<ListMember> ListMembers(UserData& career);
+// Sets the length of the list's first occurrence, with blank items where it grows; a map can only be emptied.
+// False when the career has no such list.
+bool ResizeList(UserData& career, const std::string& list, size_t length);
 
 }  // namespace drive::Career

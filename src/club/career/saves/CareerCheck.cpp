@@ -12,6 +12,7 @@
 #include "club/tables/Stage.h"
 #include "club/tables/Team.h"
 #include "engine/base/Format.h"
+#include "engine/reflect/Bounds.h"
 #include "people/PrefAdoptor.h"
 #include "people/items/HouseBeautyInfo.h"
 #include "people/items/Item.h"
@@ -21,17 +22,6 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
-
-// Far beyond any career, and far enough below the largest int that the rules can add seasons to it.
-constexpr int64_t kLatestTick = 1 << 28;
-// An event that is never due is set at half the largest int.
-constexpr int64_t kLatestEventTick = 1 << 30;
-// Each new uid is the last one plus one.
-constexpr int64_t kLargestUid = 1 << 30;
-// Coins, gems and fans are added and multiplied in 64 bits.
-constexpr int64_t kMostPoints = int64_t{1} << 53;
-
-bool IsWithin(int64_t value, int64_t most) { return value >= -most && value <= most; }
 
 template <class Row>
 bool IsKnown(const std::string& id) {
@@ -108,27 +98,6 @@ bool AreSoundClubs(const UserData& career) {
   return true;
 }
 
-bool IsSoundLeague(const League& league) {
-  return league.stageNum >= 0 && league.tryNum >= 0 && league.currentGameNum >= 0 && league.playoffGameNum >= 0 &&
-         AreKnown<Team>(league.teamRank) && AreKnown<Team>(league.leagueTeam) &&
-         AreKnown<Team>(league.playoffSemiFinalTeamID) && AreKnown<Team>(league.playoffFinalTeamID);
-}
-
-bool AreSoundClocks(const UserData& career) {
-  const int64_t ticks[] = {career.nextSponsorADEvent, career.nextSnsEvent, career.nextForcedRetirementEvent,
-                           career.lastFriendlyGameDay};
-  return career.timeTick.Value() >= 0 && career.timeTick.Value() <= kLatestTick &&
-         std::ranges::all_of(ticks, [](int64_t tick) { return IsWithin(tick, kLatestEventTick); });
-}
-
-bool AreSoundCounters(const UserData& career) {
-  const int64_t uids[] = {career.playerUID, career.itemUID, career.houseUID, career.interiorItemUID, career.peopleUID};
-  const int64_t points[] = {career.coin.Value(), career.gem.Value(), career.fan.Value(), career.matchScore};
-  return std::ranges::all_of(uids, [](int64_t uid) { return uid >= 0 && uid <= kLargestUid; }) &&
-         std::ranges::all_of(points, [](int64_t value) { return IsWithin(value, kMostPoints); }) &&
-         career.hairTicket.Value() >= 0 && career.coreDataVersion >= 0;
-}
-
 bool AreSoundOffers(const UserData& career) {
   const auto isSoundOffer = [](const auto& entry) { return IsSoundPlayer(entry.second); };
   const auto isSoundSponsor = [](const Ref<SponsorVal>& sponsor) {
@@ -139,13 +108,6 @@ bool AreSoundOffers(const UserData& career) {
   return std::ranges::all_of(career.peopleEntryPlayer, isSoundOffer) &&
          std::ranges::all_of(career.sponsor, isSoundSponsor) && AreKnown<Sponsor>(career.sponsorOfferList) &&
          std::ranges::all_of(career.friendlyGameCond, isKnownClub);
-}
-
-// The town grows to its stage's size at each season, and by the player's expansions up to their cap.
-int LargestTownGrowth() {
-  int largest = 0;
-  for (const Stage* stage : Stage::list) largest = std::max(largest, stage->defaultFieldSize.GetExpandCount());
-  return largest + PrefTycoon::Instance->fieldMaxExpand;
 }
 
 // The town's drawing, walkers and placements walk every cell, so its size is bounded, and so is the place of every
@@ -201,61 +163,79 @@ bool AreSoundLooks(const UserData& career) {
   return isSound;
 }
 
-bool AreSoundChoices(const UserData& career) {
-  return career.trainingHardMode >= 0 && career.trainingHardMode < std::ssize(PrefAdoptor::Instance->actRequireMinCond);
-}
+struct Problem {
+  CareerFault fault = CareerFault::None;
+  std::string reason;
+};
 
-// Empty for a career that can be played; else the first thing wrong with it. Each check may rely on those before it.
-std::string WhyUnplayable(const UserData& career) {
+// The structure that the walk of the bounds and the rules take for granted: every record there, every id known.
+// Each check may rely on those before it.
+Problem WhyUnsound(const UserData& career) {
   using Check = bool (*)(const UserData&);
   const struct {
     Check isSound;
+    CareerFault fault;
     const char* problem;
   } kChecks[] = {
-      {[](const UserData& c) { return c.teamNum >= 0 && c.teamNum < std::ssize(c.teamDatas); },
+      {[](const UserData& c) { return c.teamNum >= 0 && c.teamNum < std::ssize(c.teamDatas); }, CareerFault::NoClub,
        "its club is not among its clubs"},
-      {AreSoundClubs, "a club is missing, unknown, out of order or has a player without a record"},
+      {AreSoundClubs, CareerFault::Clubs, "a club is missing, unknown, out of order or has a player without a record"},
       {[](const UserData& c) {
          return AreSoundPlayers(c.retiredPlayers) && AreSoundPlayers(c.entryPlayer) && AreSoundPlayers(c.faPlayer);
        },
-       "a list of players holds one without a record"},
-      {[](const UserData& c) { return c.field && IsSoundTown(*c.field); },
+       CareerFault::Players, "a list of players holds one without a record"},
+      {[](const UserData& c) { return c.field && IsSoundTown(*c.field); }, CareerFault::Town,
        "the town is missing or has an unknown house or wrong contents"},
-      {[](const UserData& c) { return IsSoundTownSize(*c.field); },
+      {[](const UserData& c) { return IsSoundTownSize(*c.field); }, CareerFault::TownSize,
        "the town's size or a house's place lies outside what the town can grow to"},
-      {[](const UserData& c) { return c.league && IsSoundLeague(*c.league); },
-       "the league is missing or names an unknown club"},
-      {AreSoundWalkers, "a walker is missing, of no known kind or a player whom the club lacks"},
+      {[](const UserData& c) { return c.league != nullptr; }, CareerFault::League, "the league is missing"},
+      {AreSoundWalkers, CareerFault::Walkers, "a walker is missing, of no known kind or a player whom the club lacks"},
       // The shop is made anew at every load.
-      {[](const UserData& c) { return AreSoundItems(c.inventory); }, "an item is missing or unknown"},
-      {AreSoundOffers, "an offer, a sponsor or a friendly game is missing or unknown"},
-      {AreSoundLooks, "a player's name or look is none that the tables hold"},
-      {AreSoundChoices, "a choice of the player is none that the rules offer"},
-      {AreSoundClocks, "its clock lies outside the range that the rules can run"},
-      {AreSoundCounters, "a counter or an amount lies outside the range that the rules can run"},
+      {[](const UserData& c) { return AreSoundItems(c.inventory); }, CareerFault::Items,
+       "an item is missing or unknown"},
+      {AreSoundOffers, CareerFault::Offers, "an offer, a sponsor or a friendly game is missing or unknown"},
+      {AreSoundLooks, CareerFault::Looks, "a player's name or look is none that the tables hold"},
   };
-  for (const auto& [isSound, problem] : kChecks) {
-    if (!isSound(career)) return problem;
+  for (const auto& [isSound, fault, problem] : kChecks) {
+    if (!isSound(career)) return {fault, problem};
   }
-  return "";
+  return {};
 }
 
-std::string WhyNewer(const UserData& career, const std::string& unknownMember) {
+// Empty for a career that can be played; else the first thing wrong with it.
+Problem WhyUnplayable(const UserData& career) {
+  if (Problem unsound = WhyUnsound(career); unsound.fault != CareerFault::None) return unsound;
+  if (const std::optional<engine::Breach> breach = engine::FindBreach(career)) {
+    return {CareerFault::OutOfBounds, Format("its member {0} is not {1}", breach->member, breach->what)};
+  }
+  return {};
+}
+
+Problem WhyNewer(const UserData& career, const std::string& unknownMember) {
   const int here = PrefSoftBall::Instance->coreDataVersion;
   if (career.coreDataVersion > here) {
-    return Format("its data version {0} is above this version's {1}", career.coreDataVersion, here);
+    return {CareerFault::NewerData,
+            Format("its data version {0} is above this version's {1}", career.coreDataVersion, here)};
   }
-  return unknownMember.empty() ? "" : "its member " + unknownMember + " is unknown here";
+  if (unknownMember.empty()) return {};
+  return {CareerFault::UnknownMember, "its member " + unknownMember + " is unknown here"};
 }
 
 }  // namespace
 
+int LargestTownGrowth() {
+  int largest = 0;
+  for (const Stage* stage : Stage::list) largest = std::max(largest, stage->defaultFieldSize.GetExpandCount());
+  return largest + PrefTycoon::Instance->fieldMaxExpand;
+}
+
 CareerVerdict Judge(const UserData& career, const std::string& unknownMember) {
-  if (std::string newer = WhyNewer(career, unknownMember); !newer.empty()) {
-    return {SaveVerdict::Newer, std::move(newer)};
+  if (Problem newer = WhyNewer(career, unknownMember); newer.fault != CareerFault::None) {
+    return {SaveVerdict::Newer, newer.fault, std::move(newer.reason)};
   }
-  std::string problem = WhyUnplayable(career);
-  return {problem.empty() ? SaveVerdict::Accepted : SaveVerdict::Refused, std::move(problem)};
+  Problem problem = WhyUnplayable(career);
+  return {problem.fault == CareerFault::None ? SaveVerdict::Accepted : SaveVerdict::Refused, problem.fault,
+          std::move(problem.reason)};
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -7,18 +7,29 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+namespace {
+
+// A place of the line-up is a player of the club, or left open.
+bool IsPlaceOfClub(const TeamVal& club, const int& uid) {
+  return uid == TeamVal::kNoPlayer || club.GetPlayerFromUID(uid) != nullptr;
+}
+
+}  // namespace
+
 void TeamVal::Describe(TypeBuilder<TeamVal>& type) {
   using T = TeamVal;
+  constexpr std::string_view kPlace = "a player of the club or an open place";
   type.Fields<&T::allPlayer, &T::hitterDic, &T::pitcherDic, &T::id, &T::teamLev, &T::name, &T::shortName,
               &T::leaguePoint>();
   type.Field<&T::recentGameResultCache>().SavedAsArray();
   type.Fields<&T::relativePoint, &T::totalPlayCount, &T::totalWinCount, &T::totalRegularWinCount,
               &T::totalPlayoffWinCount>();
   type.Field<&T::DH>().SavedAsArray();
-  type.Field<&T::defense>().SavedAsArray();
-  type.Field<&T::batting>().SavedAsArray();
+  type.Field<&T::defense>().Within<IsPlaceOfClub>(kPlace).SavedAsArray().Length(kFielderCount,
+                                                                                [] { return size_t{kFielderCount}; });
+  type.Field<&T::batting>().Within<IsPlaceOfClub>(kPlace).SavedAsArray().Length(0, [] { return size_t{kBatterCount}; });
   type.Field<&T::DP>().SavedAsArray();
-  type.Field<&T::pitcher>();
+  type.Field<&T::pitcher>().Within<IsPlaceOfClub>(kPlace);
 }
 
 TeamVal::TeamVal(std::string teamId) : id(std::move(teamId)), teamLev(1) {
