@@ -1,4 +1,7 @@
+#include <climits>
+
 #include "club/Lists.h"
+#include "club/tables/Const.h"
 #include "club/tables/Team.h"
 #include "tests/club/CareerFixture.h"
 
@@ -48,6 +51,24 @@ TEST_F(RosterTest, ExperienceFollowsTheCareerPhase) {
   }
   player->IncreasePowExp(25 * Settings().statExp);
   EXPECT_EQ(player->stats->powLevel, 2);
+}
+
+// A gain, however large, ends in levels and leaves less than one level's worth; one that is no number is not gained.
+TEST_F(RosterTest, AnyGainOfExperienceEndsInLevels) {
+  const Ref<Player> player = MakePlayer(SS, 0, 0);
+  const float perLevel = Settings().statExp;
+  const float perGain = player->stats->rate * Const::GetPeakBonus(player->GetPeakState());
+  player->IncreasePowExp(2.5f * perLevel / perGain);
+  EXPECT_EQ(player->stats->powLevel, 2);
+  EXPECT_NEAR(player->stats->powExp, perLevel / 2, 0.01);
+  for (const float gain : {1e9f, 1e30f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()}) {
+    player->IncreaseChmExp(gain);
+    EXPECT_GE(player->stats->chmLevel, 0) << gain;
+    EXPECT_GE(player->stats->chmExp, 0) << gain;
+    EXPECT_LT(player->stats->chmExp, perLevel) << gain;
+  }
+  EXPECT_EQ(player->stats->chmLevel, INT_MAX);
 }
 
 TEST_F(RosterTest, SheetsDeriveTheirAverages) {

@@ -1,5 +1,9 @@
 #include "club/roster/Player.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "club/match/PlayState.h"
 #include "club/tables/Const.h"
 #include "club/tables/PrefSoftBall.h"
@@ -64,10 +68,20 @@ void Player::JoinTeam(int teamNum) {
   appearance->uniform = MakeRef<ItemVal>(Team::UniformId(teamNum), Color::White());
 }
 
+// Each whole level's worth of the experience is taken off as a level, at once: a gain of any size ends, and one that
+// is not a number is not gained.
 void Player::IncreaseExp(int& level, float& total, float exp) {
-  const float expPerLevel = PrefSoftBall::Instance->statExp;
-  total += stats->rate * exp * Const::GetPeakBonus(GetPeakState());
-  for (; total >= expPerLevel; total -= expPerLevel) ++level;
+  const double expPerLevel = PrefSoftBall::Instance->statExp;
+  const double gained = double{total} + double{stats->rate} * exp * Const::GetPeakBonus(GetPeakState());
+  if (!std::isfinite(gained) || expPerLevel <= 0) return;
+  const double levels = std::floor(gained / expPerLevel);
+  if (levels < 1) {
+    total = static_cast<float>(gained);
+    return;
+  }
+  level = static_cast<int>(std::clamp(level + levels, double{INT_MIN}, double{INT_MAX}));
+  total = static_cast<float>(std::clamp(gained - levels * expPerLevel, 0.0, expPerLevel));
+  if (total >= expPerLevel) total = 0;
 }
 
 int Player::GetPeakState() const {
