@@ -2,6 +2,8 @@
 
 #include "club/Lists.h"
 #include "club/tables/Stage.h"
+#include "match/broadcast/AtBat.h"
+#include "match/broadcast/AtBatDecision.h"
 #include "tests/club/CareerFixture.h"
 
 namespace drive::Career {
@@ -124,6 +126,27 @@ TEST_F(MatchEndTest, AMatchCanBeSetUpWithoutBatters) {
   MyTeam().batting.clear();
   SetUpMatch(GameType::Friendly);
   EXPECT_EQ(Match().groundData->BatterBoxPlayerUID(), 0);
+  // Nobody at the plate is out, so that the broadcast goes on to its end.
+  EXPECT_EQ(AtBatDecision::GetRunning(), AtBat::kStrikeout);
+}
+
+// Get ready fills an open place of either club as Auto does; a club short of players is left to forfeit.
+TEST_F(MatchEndTest, GetReadyStartsNoMatchWithAPlaceThatNamesNobody) {
+  MyTeam().defense.at(3) = TeamVal::kNoPlayer;
+  MyTeam().batting.at(2) = TeamVal::kNoPlayer;
+  SetUpMatch(GameType::Regular);
+  TeamVal& rival = Match().myTeamIsHome ? *Match().awayTeam : *Match().homeTeam;
+  rival.pitcher = TeamVal::kNoPlayer;
+  Match().FillOpenPlaces();
+  EXPECT_TRUE(MyTeam().IsLineUpWhole());
+  EXPECT_TRUE(rival.IsLineUpWhole());
+
+  test::Play("retire 3");
+  MyTeam().pitcher = TeamVal::kNoPlayer;
+  SetUpMatch(GameType::Regular);
+  Match().FillOpenPlaces();
+  EXPECT_FALSE(MyTeam().IsLineUpWhole());
+  EXPECT_TRUE(Match().myTeamIsNotEnoughPlayerLose);
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ void PlayState::InitState(const GameWithTeamCond& gameCond, GameType type, bool 
   myTeamIsNotEnoughPlayerLose = std::ssize(own->allPlayer) < kMinimumPlayers;
 }
 
+void PlayState::FillOpenPlaces() const {
+  for (const Ref<TeamVal>& club : {homeTeam, awayTeam}) {
+    if (std::ssize(club->allPlayer) >= kMinimumPlayers && !club->IsLineUpWhole()) club->AutoPosition();
+  }
+}
+
 int PlayState::TotalScoreAwayTeam() const { return std::reduce(scoreboardAwayTeam.begin(), scoreboardAwayTeam.end()); }
 
 int PlayState::TotalScoreHomeTeam() const { return std::reduce(scoreboardHomeTeam.begin(), scoreboardHomeTeam.end()); }

@@ -29,6 +29,8 @@ bool IsFielded(const PlayState& play) {
 int AtBatDecision::GetRunning() {
   const PlayState& play = *PlayState::Instance;
   const Ref<Player> batter = play.GetCurrentBatter();
+  // A place that names nobody is an out, so that the match still ends.
+  if (!batter || !play.GetCurrentPitcher() || !play.GetCurrentCatcher()) return AtBat::kStrikeout;
   if (batter->currentGameHits.empty()) RefillTokens(*batter, play);
   if (!TakeRandom(batter->currentGameHits)) return AtBat::kStrikeout;
   const int bases = GetTypeHitAndRun();

@@ -81,6 +81,8 @@ class TeamVal : public Record {
   void RemovePlayerFromDefense(const Ref<Player>& player);
   void RemovePlayerFromOffense(const Ref<Player>& player);
 
+  // True when the pitcher, every fielding place and every place of the batting order name a player of the club.
+  bool IsLineUpWhole() const;
   // The best player for each position, and the batting order that goes with them.
   void AutoPosition();
   // The best batter bats fourth, behind the next three.

@@ -95,6 +95,12 @@ void TeamVal::RemovePlayerFromDefense(const Ref<Player>& player) {
 
 void TeamVal::RemovePlayerFromOffense(const Ref<Player>& player) { std::erase(batting, player->uid); }
 
+bool TeamVal::IsLineUpWhole() const {
+  const auto names = [this](int uid) { return GetPlayerFromUID(uid) != nullptr; };
+  return names(pitcher) && std::ssize(defense) == kFielderCount && std::ranges::all_of(defense, names) &&
+         std::ssize(batting) == kBatterCount && std::ranges::all_of(batting, names);
+}
+
 void TeamVal::AutoPosition() {
   const Assignment placed = AssignPositions(allPlayer);
   for (const Ref<Player>& player : placed) RemoveFromBenches(UidOf(player));
