@@ -318,6 +318,18 @@ TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {
   EXPECT_EQ(toasts(), 1);
 }
 
+// A kill during a save leaves its copy behind; the next start, which holds the folder, removes it.
+TEST_F(SavingTest, ACopyLeftByASaveCutShortIsRemovedAtTheNextStart) {
+  const Disk::Path slotCopy = UserFolders::DataFile("slotData_copy.bytes");
+  State().SaveUserData();
+  ASSERT_TRUE(Disk::Current().Write(File("_copy"), Bytes{1, 2, 3}));
+  ASSERT_TRUE(Disk::Current().Write(slotCopy, Bytes{1, 2, 3}));
+  State().Init();
+  EXPECT_FALSE(Disk::Current().Exists(File("_copy")));
+  EXPECT_FALSE(Disk::Current().Exists(slotCopy));
+  EXPECT_TRUE(Disk::Current().Exists(File()));
+}
+
 TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {
   Settings().attReward.resize(3);
   const DateTime first = WallClock::Now();

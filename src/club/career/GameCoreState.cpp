@@ -133,6 +133,7 @@ void GameCoreState::Init() {
   ModelStable::Init();
   if (!newCareerTemplate) newCareerTemplate = userData;
   PurchaseHandler::ledger = &careerPurchases;
+  FileManager::RemoveStaleCopies();
   LoadSaveSlotData();
   LoadUserData();
   ShopState::leftState.SetValue(1);

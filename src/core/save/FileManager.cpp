@@ -19,6 +19,7 @@ using Path = Disk::Path;
 constexpr const char* kDefaultFolder = "data/";
 constexpr const char* kExtension = ".bytes";
 constexpr const char* kUnreadable = "_unreadable";
+constexpr const char* kCopySuffix = "_copy";
 // The copies of unreadable main files kept for each name.
 constexpr size_t kMostSetAside = 8;
 
@@ -33,7 +34,7 @@ std::map<std::string, ReadReport> reports;
 
 // The empty path, on which every operation fails, when the player has no folder.
 Path MainFile(const std::string& name) { return UserFolders::DataFile(name + kExtension); }
-Path CopyFile(const std::string& name) { return MainFile(name + "_copy"); }
+Path CopyFile(const std::string& name) { return MainFile(name + kCopySuffix); }
 Path BackupFile(const std::string& name) { return MainFile(name + "_backup"); }
 
 std::optional<Bytes> Encode(const FileData& fileData) {
@@ -284,6 +285,19 @@ bool FileManager::WriteFileDataToPath(const std::string& path, const Ref<FileDat
 }
 
 void FileManager::DeleteFileInInternalPath(const std::string& name) { Disk::Current().Remove(MainFile(name)); }
+
+void FileManager::RemoveStaleCopies() {
+  const std::string ending = std::string(kCopySuffix) + kExtension;
+  std::vector<Path> stale;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(UserFolders::Data(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().ends_with(ending)) stale.push_back(entry->path());
+  }
+  for (const Path& copy : stale) {
+    if (Disk::Current().Remove(copy)) LogWarning("A save that was cut short, " + copy.string() + ", is removed.");
+  }
+}
 
 std::optional<Bytes> FileManager::ObjectToByteArray(const std::string& name) {
   const Ref<FileData> fileData = fileCache.GetOr(name);

@@ -83,6 +83,9 @@ class FileManager {
   [[nodiscard]] static bool WriteFileDataToPath(const std::string& path, const Ref<FileData>& fileData);
   // The main file only.
   static void DeleteFileInInternalPath(const std::string& name);
+  // Removes what a write that was cut short left behind: a copy of a save that never took the main file's place. Only
+  // for a folder that this process has claimed, since nobody else then writes there.
+  static void RemoveStaleCopies();
   // What a file write of the cached envelope would hold.
   static std::optional<Bytes> ObjectToByteArray(const std::string& name);
 
