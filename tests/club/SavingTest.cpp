@@ -294,6 +294,23 @@ TEST_F(SavingTest, ADamagedSlotIndexIsMadeAgainFromTheCareersInTheFolder) {
   EXPECT_NE(Disk::Current().Read(index), (Bytes{'j', 'u', 'n', 'k'}));
 }
 
+// An index with a member that this version does not know is told, and nothing of this run is written over it.
+TEST_F(SavingTest, ASlotIndexOfANewerVersionIsToldAndNeverWrittenOver) {
+  State().SaveUserData();
+  State().SaveSaveSlotData();
+  const Disk::Path index = UserFolders::DataFile("slotData.bytes");
+  const Bytes newer = WithMemberRenamed(Disk::Current().Read(index).value(), "totalWinCount");
+  ASSERT_TRUE(Disk::Current().Write(index, newer));
+
+  State().Init();
+  EXPECT_THAT(State().TakeLoadNotice(), testing::HasSubstr(index.string()));
+  test::Play("run-ticks 18");
+  State().SaveUserData();
+  State().SaveSaveSlotData();
+  EXPECT_FALSE(GameCoreState::isSlotDataModified);
+  EXPECT_EQ(Disk::Current().Read(index), newer);
+}
+
 TEST_F(SavingTest, AFailedWriteOfTheSlotIndexIsRetriedAndToldOnce) {
   struct SlotIndexFails : Disk {
     bool Write(const Path& file, ByteView bytes) override {

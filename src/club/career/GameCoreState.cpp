@@ -141,14 +141,19 @@ void GameCoreState::Init() {
 }
 
 void GameCoreState::LoadSaveSlotData() {
-  Ref<SaveSlotData> index = FileManager::ReadFileBodyFromInternalPath<SaveSlotData>(kSlotIndexName, false);
+  Ref<SaveSlotData> index =
+      FileManager::ReadFileBodyFromInternalPath<SaveSlotData>(kSlotIndexName, false, SaveSlotData::Judge);
   const FileManager::ReadReport read = FileManager::LastRead(kSlotIndexName);
   if (!index) {
     index = MakeRef<SaveSlotData>();
     Cache(kSlotIndexName, index);
   }
   index->slot.resize(Team::list.size());
-  if (read.problem != FileManager::ReadReport::Problem::None) {
+  // One that a newer version wrote stays as it is: this run plays from an index made again, and never writes it.
+  if (read.problem == FileManager::ReadReport::Problem::Newer) {
+    RebuildSlotIndex(*index);
+    newerIndexAs = read.keptAs;
+  } else if (read.problem != FileManager::ReadReport::Problem::None) {
     RebuildSlotIndex(*index);
     rebuiltIndexKeptAs = read.keptAs;
     isSlotDataModified = true;
@@ -189,7 +194,12 @@ void GameCoreState::InstallUserData(const Ref<UserData>& career) {
 // Put in words when it is shown, in the language of that moment.
 std::string GameCoreState::TakeLoadNotice() {
   const std::string rebuilt = std::exchange(rebuiltIndexKeptAs, "");
+  const std::string newerIndex = std::exchange(newerIndexAs, "");
   std::string notice = NoticeOf(std::exchange(loadReport, {}));
+  if (!newerIndex.empty()) {
+    notice =
+        Format(Localization::Get("loadSlotsNewer"), EscapeMarkup(newerIndex)) + (notice.empty() ? "" : "\n" + notice);
+  }
   if (!rebuilt.empty()) {
     notice =
         Format(Localization::Get("loadSlotsRebuilt"), EscapeMarkup(rebuilt)) + (notice.empty() ? "" : "\n" + notice);
@@ -253,6 +263,10 @@ void GameCoreState::WriteCareer() {
 
 // The same for the slot index, which the career's saves take along until it is written.
 void GameCoreState::SaveSaveSlotData() {
+  if (FileManager::IsWrittenByNewer(kSlotIndexName)) {
+    isSlotDataModified = false;
+    return;
+  }
   isSlotDataModified = !Write(kSlotIndexName);
   NoteWrite(!isSlotDataModified);
 }

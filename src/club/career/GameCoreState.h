@@ -90,6 +90,8 @@ class GameCoreState : public ModelStable<GameCoreState> {
   static inline std::optional<DateTime> clockBehindDay;
   // Where a damaged slot index was kept, when the index was made again from the careers; else empty.
   std::string rebuiltIndexKeptAs;
+  // Where the slot index lies when a newer version wrote it; empty once told.
+  std::string newerIndexAs;
 };
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

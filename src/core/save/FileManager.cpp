@@ -62,7 +62,9 @@ Ref<FileData> Decode(std::optional<Bytes> bytes, Reading* reading = nullptr) {
   Ref<FileData> fileData = stream ? ObjectStream::Read<FileData>(*stream, &error, &unknownMember) : nullptr;
   if (!reading) return fileData;
   reading->error = error;
+  // Every file is judged as newer when it holds a member unknown here, whatever else its own check says.
   if (fileData && reading->check) reading->verdict = reading->check(*fileData, unknownMember);
+  if (fileData && !unknownMember.empty()) reading->verdict = Verdict::Newer;
   if (reading->verdict == Verdict::Accepted) return fileData;
   reading->error = reading->verdict == Verdict::Newer ? "a newer version of the game wrote it" : "it cannot be played";
   return nullptr;

@@ -237,13 +237,7 @@ std::span<const StreamForge> StreamForges() {
       {"unknown-member",
        Outcome::Newer,
        {},
-       [](Bytes stream, int) {
-         const std::string_view member = "isTeamInfoSetuped";
-         const auto found = std::ranges::search(stream, member);
-         if (found.empty()) throw Error("the stream has no member " + std::string(member));
-         found.back() = 'X';
-         return Encipher(stream);
-       }},
+       [](Bytes stream, int) { return WithMemberRenamed(Encipher(stream), "isTeamInfoSetuped"); }},
       // A bit flipped in the first block, which holds the header that every save begins with: a flip further in may
       // land in a name or a figure, which reads as well as before.
       {"flipped",
@@ -389,6 +383,16 @@ void SetNumber(void* address, const std::string& value) {
 }  // namespace
 
 std::span<const GraphSpoil> GraphSpoils() { return kGraphSpoils; }
+
+Bytes WithMemberRenamed(const Bytes& file, std::string_view member) {
+  const std::optional<DesCipher> cipher = SaveCipher::Load();
+  std::optional<Bytes> stream = cipher->Decipher(file);
+  if (!stream) throw Error("the file does not decipher");
+  const auto found = std::ranges::search(*stream, member);
+  if (found.empty()) throw Error("the stream has no member " + std::string(member));
+  found.back() = 'X';
+  return cipher->Encipher(std::move(*stream));
+}
 
 Ref<UserData> SpoiledCareer(const GraphSpoil& spoil) {
   const Ref<UserData> career = Clone(UserData::Instance);

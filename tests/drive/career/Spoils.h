@@ -45,6 +45,10 @@ Bytes SpoiledSave(std::string_view kind, int megabytes);
 // "OUTCOME KIND [MEGABYTES]" a line, for every trial: OUTCOME is refused, newer or plays.
 std::string TrialList();
 
+// The bytes of a save file whose stream holds the member under another name, as a later version that renamed it
+// would write it.
+Bytes WithMemberRenamed(const Bytes& file, std::string_view member);
+
 // The plain members of a career, each once in the order of its stream, with the kind of their values: "HouseVal.pos.y
 // number", "Appearance.face text".
 std::vector<std::string> MemberNames(UserData& career);

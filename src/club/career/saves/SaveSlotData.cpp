@@ -1,8 +1,12 @@
 #include "club/career/saves/SaveSlotData.h"
 
+#include <climits>
+
 #include "club/career/UserData.h"
 #include "club/tables/Team.h"
 #include "core/local/Localization.h"
+#include "core/platform/Debug.h"
+#include "engine/reflect/Bounds.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "town/PrefTycoon.h"
 
@@ -15,8 +19,23 @@ void SaveSlotData::SlotMetaData::Describe(TypeBuilder<SlotMetaData>& type) {
 
 void SaveSlotData::Describe(TypeBuilder<SaveSlotData>& type) {
   using T = SaveSlotData;
-  type.Fields<&T::totalWinCount, &T::totalSeasonCompleteCount, &T::totalSeasonWinCount, &T::lastSelected>();
+  // The totals open the clubs' slots.
+  type.Field<&T::totalWinCount>().Range(0, INT_MAX);
+  type.Field<&T::totalSeasonCompleteCount>().Range(0, INT_MAX);
+  type.Field<&T::totalSeasonWinCount>().Range(0, INT_MAX);
+  type.Field<&T::lastSelected>();
   type.Field<&T::slot>().SavedAsArray();
+}
+
+SaveVerdict SaveSlotData::Judge(const SaveSlotData& index, const std::string& unknownMember) {
+  if (!unknownMember.empty()) {
+    LogWarning("The slot index is not played: its member " + unknownMember + " is unknown here.");
+    return SaveVerdict::Newer;
+  }
+  const std::optional<engine::Breach> breach = engine::FindBreach(index);
+  if (!breach) return SaveVerdict::Accepted;
+  LogWarning("The slot index is not played: its member " + breach->member + " is not " + breach->what + ".");
+  return SaveVerdict::Refused;
 }
 
 std::string SaveSlotData::GetTeamShortName(int slotNum) const {

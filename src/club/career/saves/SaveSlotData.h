@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/save/SaveVerdict.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -22,6 +23,10 @@ class SaveSlotData : public Record {
   static void Describe(TypeBuilder<SaveSlotData>& type);
 
   static inline Ref<SaveSlotData> Instance;
+
+  // What a slot index read from the disk is: newer when it holds a member unknown here, refused when a member lies
+  // outside its bounds (it is then made again from the careers), else played. The load mends its selection.
+  static SaveVerdict Judge(const SaveSlotData& index, const std::string& unknownMember);
 
   std::string GetTeamShortName(int slotNum) const;
   std::string GetTeamFullName(int slotNum) const;
