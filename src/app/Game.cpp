@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 #include "app/Installation.h"
@@ -162,6 +163,9 @@ void CheckGameData() {
 }
 
 void PrepareGame() {
+  // A write past the process's limit of file size then fails as on a full disk, and the player is told so, where the
+  // signal would end the game without a word.
+  signal(SIGXFSZ, SIG_IGN);
   DataFiles::AddRoot(DataFolder());
   LogInfo("reading the game's data from " + DataFolder().string());
   Device::SetAppVersion(std::string(Version()));

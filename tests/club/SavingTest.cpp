@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "club/career/saves/CareerCheck.h"
 #include "club/career/saves/SaveSlotData.h"
 #include "club/tables/Const.h"
@@ -114,6 +116,22 @@ TEST_F(SavingTest, AFailedSaveIsRetriedAndToldOnce) {
   State().SaveUserData();
   Disk::Replace(nullptr);
   EXPECT_EQ(toasts(), 2);
+}
+
+// A limit of file size below a save fails the write as a full disk does, where the signal would end the game.
+TEST_F(SavingTest, ASaveBeyondTheLimitOfFileSizeFailsAsOnAFullDisk) {
+  const auto toasts = CountToasts();
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit before = limit;
+  limit.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  State().SaveUserData();
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_TRUE(GameCoreState::isModified);
+  EXPECT_EQ(toasts(), 1);
+  State().SaveUserData();
+  EXPECT_FALSE(GameCoreState::isModified);
 }
 
 TEST_F(SavingTest, EveryKindOfSpoiledCareerIsJudgedWithItsFault) {
