@@ -32,6 +32,12 @@ int Arguments::Int(size_t index) const {
   throw Error(Text(index) + " is no whole number");
 }
 
+int Arguments::Int(size_t index, int least, int most) const {
+  const int number = Int(index);
+  if (number < least || number > most) throw Error(Format("{0} is not from {1} to {2}", number, least, most));
+  return number;
+}
+
 float Arguments::Float(size_t index) const {
   if (const auto number = ParseFloat(Text(index))) return *number;
   throw Error(Text(index) + " is no number");

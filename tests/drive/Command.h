@@ -20,6 +20,8 @@ struct Arguments {
   const std::string& Text(size_t index) const { return words.at(index).text; }
   // These throw where the word is no such number.
   int Int(size_t index) const;
+  // Also throws where the number is not from `least` to `most`.
+  int Int(size_t index, int least, int most) const;
   float Float(size_t index) const;
   float Float(size_t index, float fallback) const { return Has(index) ? Float(index) : fallback; }
 

@@ -8,6 +8,7 @@
 #include "app/Installation.h"
 #include "engine/assets/data/DataFiles.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/base/clock/WallClock.h"
 #include "engine/base/numbers/Random.h"
@@ -46,7 +47,14 @@ void StepWatched() {
   frameWatcher(ThreadSeconds() - workBefore, std::chrono::duration<double>(Clock::now() - before).count());
 }
 
-int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
+// A script waits an hour of game time at most at once: a longer wait is a mistake that would run until it is killed.
+int FramesIn(float seconds) {
+  constexpr float kLongestWait = 3600;
+  if (!(seconds >= 0 && seconds <= kLongestWait)) {
+    throw Error(Format("{0} seconds is not from 0 to {1}", seconds, kLongestWait));
+  }
+  return RoundToInt(seconds * kFramesPerSecond);
+}
 
 }  // namespace
 

@@ -52,12 +52,16 @@ void ScheduleEvent(const Arguments& arguments) {
   Current().*dueTick = TimeTick::Tick() + 1;
 }
 
+// Ten years of the clock at most at once: a longer run is a mistake that would go on until it is killed.
+constexpr int kLongestRunInDays = 3650;
+
 void RunTicks(const Arguments& arguments) {
-  for (int count = arguments.Int(0); count > 0; --count) RunTick();
+  const int most = kLongestRunInDays * PrefTycoon::Instance->tickPerDay;
+  for (int count = arguments.Int(0, 0, most); count > 0; --count) RunTick();
 }
 
 void RunDays(const Arguments& arguments) {
-  for (int count = arguments.Int(0); count > 0; --count) RunToNextDay();
+  for (int count = arguments.Int(0, 0, kLongestRunInDays); count > 0; --count) RunToNextDay();
 }
 
 void Hire(const Arguments& arguments) {
