@@ -29,6 +29,9 @@ TEST(DriverTest, ACommandThatCannotBeDoneFailsAndSaysWhy) {
       {"type Otters", "nothing is asking for text"},
       {"expect-quit", "the game goes on"},
       {"wait soon", "is no number"},
+      {"wait 1e30", "is not from 0 to 3600"},
+      {"until dialog -1", "is not from 0 to 3600"},
+      {"run-days 2147483647", "is not from 0 to 3650"},
       {"drag open", "usage: drag"},
       {"# A comment\n\nfly", "script:3: fly: unknown command"},
   };
