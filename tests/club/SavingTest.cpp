@@ -6,6 +6,7 @@
 #include "club/tables/Team.h"
 #include "core/save/FileManager.h"
 #include "economy/store/PurchaseHandler.h"
+#include "engine/base/Strings.h"
 #include "engine/base/clock/WallClock.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/storage/Disk.h"
@@ -363,6 +364,29 @@ TEST_F(SavingTest, ACopyLeftByASaveCutShortIsRemovedAtTheNextStart) {
   EXPECT_FALSE(Disk::Current().Exists(File("_copy")));
   EXPECT_FALSE(Disk::Current().Exists(slotCopy));
   EXPECT_TRUE(Disk::Current().Exists(File()));
+}
+
+// Saves keep values by the names of their members, so a member renamed loses its value. The names that a career of
+// the previous version holds once loaded are pinned in tests/saves/saved-names.txt: a new member is added there, and
+// one that is renamed or dropped must be read under its old name, or its loss accepted, before it is taken out.
+TEST_F(SavingTest, TheNamesOfSavedMembersStayAsTheyWere) {
+  for (const std::string file : {"userData.bytes", "slotData.bytes"}) {
+    const std::optional<Bytes> bytes = Disk::Current().Read("tests/saves/previous/" + file);
+    ASSERT_TRUE(bytes) << file;
+    ASSERT_TRUE(Disk::Current().Write(UserFolders::DataFile(file), *bytes));
+  }
+  State().Init();
+  ASSERT_EQ(FileManager::LastRead("userData").problem, FileManager::ReadReport::Problem::None);
+  std::set<std::string> names = SavedNames(Saved());
+  names.merge(SavedNames(*SaveSlotData::Instance));
+  const std::optional<Bytes> pinned = Disk::Current().Read("tests/saves/saved-names.txt");
+  ASSERT_TRUE(pinned);
+  std::set<std::string> kept;
+  for (const std::string& line : Split(std::string(pinned->begin(), pinned->end()), '\n')) {
+    if (!line.empty()) kept.insert(line);
+  }
+  for (const std::string& name : kept) EXPECT_TRUE(names.contains(name)) << "no longer saved: " << name;
+  for (const std::string& name : names) EXPECT_TRUE(kept.contains(name)) << "not in saved-names.txt: " << name;
 }
 
 TEST_F(SavingTest, AttendanceCountsWholeDatesAndStartsOver) {

@@ -303,15 +303,20 @@ struct Member {
 // Walks a career as its stream does, each record once.
 class MemberWalk {
  public:
-  explicit MemberWalk(UserData& career) { Fields(engine::TypeOf(career), engine::AddressOf(career), "UserData"); }
+  explicit MemberWalk(Object& root) {
+    const TypeInfo& type = engine::TypeOf(root);
+    Fields(type, engine::AddressOf(root), type.name);
+  }
   std::vector<Member> members;
   std::vector<Member> lists;
+  std::set<std::string> names;  // Of every member, whatever it holds.
 
  private:
   void Fields(const TypeInfo& type, void* value, const std::string& owner) {
     for (const engine::FieldInfo& field : type.fields) {
       if (!field.saved) continue;
       const std::string name = owner + "." + std::string(field.name);
+      names.insert(name);
       NoteList(field, field.access(value), name);
       Value(field.type(), field.access(value), name);
     }
@@ -432,6 +437,8 @@ std::vector<std::string> MemberNames(UserData& career) {
   }
   return names;
 }
+
+std::set<std::string> SavedNames(Object& root) { return MemberWalk(root).names; }
 
 std::vector<ListMember> ListMembers(UserData& career) {
   std::vector<ListMember> lists;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ std::vector<std::string> MemberNames(UserData& career);
 // of letters, or the largest number.
 // False when the career has no such member.
 bool SetMember(UserData& career, const std::string& member, const std::string& value);
+
+// The name of every saved member that the record holds, each once, as its stream names it: "TeamVal.defense",
+// "League.stageNum".
+std::set<std::string> SavedNames(Object& root);
 
 // The lists and maps of a career, each once in the order of its stream, with the most items that their declaration
 // allows, or 0 where it sets no bound: "TeamVal.defense 8".
