@@ -5,10 +5,14 @@
 
 #include "core/settings/PrefStandard.h"
 #include "people/Character.h"
+#include "tests/support/Forked.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage::Tycoon::Adoptor {
 namespace {
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kLooksSharesGame = test::ShareGame("LooksTest");
 
 TEST(LooksTest, EveryLookThatCanBeDrawnIsCompleteAndSuitsItsGender) {
   test::BootGame();

@@ -6,6 +6,7 @@
 #include "screens/cards/UIStatUpSlot.h"
 #include "screens/results/PlayerResultSlots.h"
 #include "tests/club/CareerFixture.h"
+#include "tests/support/Forked.h"
 #include "tests/support/TestNodes.h"
 #include "ui/widgets/shapes/UILineImg.h"
 #include "ui/widgets/shapes/UIPolygon.h"
@@ -21,6 +22,9 @@ class PlayerCardTest : public CareerFixture {
   }
   static Ref<Player> Member(int index) { return MyTeam().allPlayer.at(index); }
 };
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kPlayerCardSharesGame = test::ShareGame("PlayerCardTest");
 
 TEST_F(PlayerCardTest, OnlyALaterChangeOfTheShownPlayerFlashes) {
   const auto card = Make<UIPlayerSlot>("use: Kit/player_card");

@@ -5,7 +5,11 @@
 namespace test {
 
 void BootGame(const std::string& scene) {
-  drive::Session::GetOptions().scene = scene;
+  std::optional<std::string>& booted = drive::Session::GetOptions().scene;
+  // The tests of a suite that shares its game must all ask for one scene.
+  if (drive::Session::IsStarted() && booted != scene)
+    throw std::logic_error("the game runs in " + booted.value_or("?"));
+  booted = scene;
   drive::Session::Start();
 }
 

@@ -10,7 +10,7 @@
 namespace test {
 
 // Runs the load-time entry points (settings, texts, tables, a fresh career, sound) in the scene, and one frame. In the
-// empty scene the game's flow does not start.
+// empty scene the game's flow does not start. Once the game runs, it throws for another scene and does nothing else.
 void BootGame(const std::string& scene = "Empty");
 
 // Frames of 1/60 s, with or without a booted game.

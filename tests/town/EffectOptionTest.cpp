@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/Forked.h"
 #include "tests/support/TestGame.h"
 #include "town/effects/EffectOptionTable.h"
 #include "town/effects/UnlockCond.h"
@@ -10,6 +11,9 @@ namespace {
 
 using enum EffectType;
 using Table = EffectOptionTable;
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kEffectOptionSharesGame = test::ShareGame("EffectOptionTest");
 
 TEST(EffectOptionTest, TablesSumScaleAndRaiseOnlyTheirGains) {
   const Table table({{UpPow, 3}, {UpPow, 2}, {UpCoin, 50}, {UpFan, -2}});

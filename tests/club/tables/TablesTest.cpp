@@ -7,10 +7,14 @@
 #include "engine/assets/data/DataReader.h"
 #include "engine/base/Fault.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "tests/support/Forked.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kTablesSharesGame = test::ShareGame("TablesTest");
 
 TEST(TablesTest, EveryLeagueNumberHasAName) {
   test::BootGame();

@@ -3,6 +3,7 @@
 #include "club/roster/team/TeamVal.h"
 #include "engine/scene/Node.h"
 #include "samples/benches/SimulationSoftBallGame.h"
+#include "tests/support/Forked.h"
 #include "tests/support/TestGame.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -25,6 +26,9 @@ class SimulationSoftBallGameTest : public testing::Test {
 
   Handle<Game> game;
 };
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kSimulationSoftBallGameSharesGame = test::ShareGame("SimulationSoftBallGameTest");
 
 TEST_F(SimulationSoftBallGameTest, RunnersAdvanceByTheHit) {
   const struct {

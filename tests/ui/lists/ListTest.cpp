@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "tests/drive/Gestures.h"
 #include "tests/drive/scenes/LongList.h"
+#include "tests/support/Forked.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "ui/lists/ScrollSnap.h"
@@ -38,6 +39,9 @@ children:
   UIElementList list;
   std::vector<int> removed;
 };
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kPlainListSharesGame = test::ShareGame("PlainListTest");
 
 TEST_F(PlainListTest, SlotsAreLaidOutInLines) {
   using enum UIElementList::ListAxis;
@@ -88,6 +92,9 @@ TEST_F(PlainListTest, SlotsReturnToThePoolAndTheMarkIsNeverOneOfThem) {
   EXPECT_EQ(faults.Faults(), std::vector<std::string>{"lineGroupSize is wrong : 0"});
   EXPECT_EQ(list.ChildCount(), 4);
 }
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kListSharesGame = test::ShareGame("ListTest");
 
 TEST(ListTest, OnlyTheSlotsInViewAreDrawn) {
   BootGame();

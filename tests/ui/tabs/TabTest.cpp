@@ -2,6 +2,7 @@
 
 #include "engine/paint/Sprite.h"
 #include "engine/widgets/Image.h"
+#include "tests/support/Forked.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "ui/menu/Menu.h"
@@ -11,6 +12,9 @@ namespace VellPackage {
 namespace {
 
 using namespace test;
+
+// Its tests share the game that the first of them boots, and leave it fit for the next.
+const bool kTabSharesGame = test::ShareGame("TabTest");
 
 TEST(TabTest, AGroupSwitchesEveryKindAndAnIndexOutOfRangeClearsThem) {
   const auto root = Spawn(R"(
