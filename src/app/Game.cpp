@@ -21,11 +21,11 @@
 #include "core/resources/AssetBundleManager.h"
 #include "core/resources/ObjectDictionary.h"
 #include "core/resources/ResAsyncManager.h"
-#include "core/save/SaveCipher.h"
 #include "core/settings/Pref.h"
 #include "economy/RegisterEconomy.h"
 #include "engine/RegisterEngine.h"
 #include "engine/assets/data/DataFiles.h"
+#include "engine/assets/data/DataReader.h"
 #include "engine/scene/templates/Scenes.h"
 #include "engine/scene/timing/Frame.h"
 #include "engine/services/Device.h"
@@ -35,7 +35,6 @@
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
 #include "screens/RegisterScreens.h"
-#include "town/PrefTycoon.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
 
@@ -110,31 +109,14 @@ void ParseEveryFile() {
   }
 }
 
-// Runs a check that reports bare rules, and reports them at `file`.
-template <class Check>
-void CheckFile(const std::string& file, Check&& check) {
-  std::vector<std::string> found;
-  {
-    const FaultCapture capture;
-    check();
-    found = capture.Faults();
-  }
-  for (const std::string& rule : found) ReportFault(file + ": " + rule);
-}
-
-// The settings and the text table that the start reads, before any career is read with them. What their full checks
-// also ask of the tables waits for the data check, since the tables are read later.
+// The settings and the text tables that the start reads, before any career is read with them, by the checks that
+// their types register for the start. What the data check also asks of them waits for it, since the tables that it
+// compares them with are read later.
 void CheckSettings() {
-  Assets::LoadAll<PrefBase>("Pref");
-  if (const SaveCipher* cipher = Assets::Get<SaveCipher>("SaveCipher")) {
-    CheckFile("Pref/SaveCipher.yaml", [&] { cipher->CheckValues(); });
-  }
-  if (const auto* clock = Assets::Find<Tycoon::PrefTycoon>("PrefTycoon")) {
-    CheckFile("Pref/PrefTycoon.yaml", [&] { clock->CheckCalendar(); });
-  }
-  const std::vector<LocalOptionProvider*> texts = Assets::LoadAll<LocalOptionProvider>("Local");
-  if (texts.empty()) ReportFault("Local: names no text table");
-  for (const LocalOptionProvider* provider : texts) provider->CheckTable();
+  DataReader::RunStartChecks([] {
+    Assets::LoadAll<Asset>("Pref");
+    if (Assets::LoadAll<LocalOptionProvider>("Local").empty()) ReportFault("Local: names no text table");
+  });
 }
 
 void CheckStartScene() {

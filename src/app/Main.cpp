@@ -23,8 +23,9 @@ struct Options {
 
 // False when another copy of the game already uses the saves, which this one then leaves alone.
 bool Play(const Options& options) {
-  // A missing or broken data folder is told before any window opens.
+  // A missing or broken data folder, the shipped one or one added, is told before any window opens.
   app::PrepareGame();
+  if (!options.extraData.empty()) engine::DataFiles::AddRoot(std::filesystem::absolute(options.extraData));
   app::CheckGameData();
   engine::Window window("Softball");
   engine::AudioDevice::Open();
@@ -39,7 +40,6 @@ bool Play(const Options& options) {
     app::EndWithoutSaving();
     return false;
   }
-  if (!options.extraData.empty()) engine::DataFiles::AddRoot(std::filesystem::absolute(options.extraData));
   window.RestorePlacement();
   app::StartGame(options.scene);
   window.Run();

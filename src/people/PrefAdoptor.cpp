@@ -22,7 +22,7 @@ void PrefAdoptor::Describe(TypeBuilder<PrefAdoptor>& type) {
   type.Fields<&T::defaultShopItem, &T::defaultHairShopItem>();
   type.Field<&T::defaultSponsor>().Names("sponsor");
   type.Field<&T::houseEffectWeightBase>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void PrefAdoptor::CheckData() const {

@@ -32,7 +32,8 @@ void PrefTycoon::Describe(TypeBuilder<PrefTycoon>& type) {
               &T::maleTimelinePrefab, &T::femaleTimelinePrefab>();
   // So that the check sees the calendar before the settings are started.
   type.AfterLoad<&T::DeriveTicks>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckCalendar>(CheckedBy::AlsoStart);
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void PrefTycoon::Init() {
@@ -79,7 +80,6 @@ void PrefTycoon::CheckCalendar() const {
 }
 
 void PrefTycoon::CheckData() const {
-  CheckCalendar();
   CheckRule(specResReward.min < specResReward.max, "specResReward needs a minimum below its maximum");
   CheckRule(static_cast<bool>(defaultInteriorData), "defaultInteriorData is missing");
   for (const std::string id : {"hLobby01", "hLiving", "hTraining01", "hGift01", "hBeauty01", "hBroadcast01"})

@@ -22,7 +22,7 @@ void Training::Describe(TypeBuilder<Training>& type) {
   type.Fields<&T::requireCond, &T::consumeCond, &T::effectOption, &T::costPerPlayer, &T::TrainingAvailableLevel,
               &T::grade>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void Training::Init() {
@@ -55,7 +55,7 @@ void TrainingMachine::Describe(TypeBuilder<TrainingMachine>& type) {
   type.Field<&T::descCode>().Names("text");
   type.Fields<&T::buildCost, &T::effectOption, &T::playablePrefab, &T::showcaseSpr>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void TrainingMachine::FindArt() {

@@ -21,7 +21,7 @@ void Sns::Describe(TypeBuilder<Sns>& type) {
   type.Field<&T::nameCode>().Names("text");
   type.Field<&T::messageCode>().Names("text");
   type.Fields<&T::requireChm, &T::requireCnd, &T::consumeCnd, &T::effectOption>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void Sns::CheckData() const { CheckWinsFans(effectOption); }
@@ -32,7 +32,7 @@ void MediaPR::Describe(TypeBuilder<MediaPR>& type) {
   type.Field<&T::nameCode>().Names("text");
   type.Fields<&T::playerCapacity, &T::showcaseSpr, &T::requireChm, &T::requireCond, &T::consumeCond, &T::effectOption,
               &T::costPerPlayer>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void MediaPR::CheckData() const { CheckWinsFans(effectOption); }
@@ -44,7 +44,7 @@ void PeopleWant::Describe(TypeBuilder<PeopleWant>& type) {
   type.Fields<&T::icon, &T::iconColor>();
   type.OptionalFields<&T::eventPrefab, &T::eventResPrefab>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void PeopleWant::FindArt() {

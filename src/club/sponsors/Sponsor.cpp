@@ -62,7 +62,7 @@ void Sponsor::Describe(TypeBuilder<Sponsor>& type) {
   type.Field<&T::nameCode>().Names("text");
   type.Fields<&T::logoSpr, &T::mainColor, &T::wantData, &T::ad, &T::unlockCond>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void Sponsor::FindArt() { RowArt::FindIcon(logoSpr, id); }

@@ -47,7 +47,7 @@ void PrefSoftBall::Describe(TypeBuilder<PrefSoftBall>& type) {
                       &T::criticalHitPref, &T::catcherDustPref, &T::runDustPref>();
   type.Fields<&T::hofMinHr, &T::hofMinHt, &T::hofMinSo, &T::hofMinRbi, &T::hofMinPt, &T::hofMinPow, &T::hofMinAgi,
               &T::hofMinChm, &T::hofMinCtr, &T::attReward, &T::rewardAdTime>();
-  type.Check<&T::CheckValues>();
+  type.Check<&T::CheckValues>(CheckedBy::DataCheck);
 }
 
 void PrefSoftBall::Init() {

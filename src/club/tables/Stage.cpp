@@ -14,7 +14,7 @@ void Stage::Describe(TypeBuilder<Stage>& type) {
   type.Base<ModelListBase>();
   type.Fields<&T::teamSize, &T::defaultFieldSize, &T::sponsorLimits, &T::regularGameSize, &T::playOffSize,
               &T::giftShopSize, &T::winRewardGem>();
-  type.Check<&T::CheckRow>();
+  type.Check<&T::CheckRow>(CheckedBy::DataCheck);
 }
 
 const Stage* Stage::GetStage(int stageNum) { return list.at(std::min<size_t>(stageNum, list.size() - 1)); }

@@ -18,7 +18,7 @@ void Team::Describe(TypeBuilder<Team>& type) {
   type.Field<&T::teamLogo>();
   type.Field<&T::defaultFullName>().Names("text");
   type.Fields<&T::defaultShortName, &T::mainColor, &T::unlockCond>();
-  type.Check<&T::CheckRow>();
+  type.Check<&T::CheckRow>(CheckedBy::DataCheck);
 }
 
 int Team::GetIndex(const std::string& teamId) {

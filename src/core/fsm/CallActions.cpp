@@ -65,7 +65,7 @@ void CallAction::Describe(TypeBuilder<CallAction>& type) {
   using T = CallAction;
   type.Base<FsmAction>();
   type.Fields<&T::methodName, &T::parameters, &T::actInExitState, &T::storeResult, &T::everyFrame>();
-  type.Check<&T::Check>();
+  type.Check<&T::Check>(CheckedBy::DataCheck);
 }
 
 Data CallAction::ExpandShortForm(const Data& call) {

@@ -25,7 +25,7 @@ void LocalOptionProvider::Describe(TypeBuilder<LocalOptionProvider>& type) {
   type.Base<Asset>();
   type.Folder("Local");
   type.Fields<&T::priority, &T::localAssetName, &T::localData>();
-  type.Check<&T::CheckTable>();
+  type.Check<&T::CheckTable>(CheckedBy::AlsoStart);
 }
 
 void LocalOptionProvider::CheckTable() const {

@@ -8,7 +8,7 @@ void SaveCipher::Describe(TypeBuilder<SaveCipher>& type) {
   type.Base<Asset>();
   type.Folder("Pref");
   type.Fields<&SaveCipher::encryptKey1, &SaveCipher::encryptKey2, &SaveCipher::check>();
-  type.Check<&SaveCipher::CheckValues>();
+  type.Check<&SaveCipher::CheckValues>(CheckedBy::AlsoStart);
 }
 
 std::optional<DesCipher> SaveCipher::Load() {

@@ -19,7 +19,7 @@ void StateMachine::Describe(TypeBuilder<StateMachine>& type) {
   type.Base<Component>();
   type.Field<&StateMachine::graph_>();
   type.Reader<&StateMachine::Read>();
-  type.Check<&StateMachine::CheckGraph>();
+  type.Check<&StateMachine::CheckGraph>(CheckedBy::DataCheck);
   type.Methods<&StateMachine::SendEvent>();
 }
 

@@ -168,11 +168,11 @@ class TypeBuilder {
   void AfterLoad() {
     type_.afterLoad.push_back([](void* value) { (ValueAt<T>(value)->*Method)(); });
   }
-  // Runs in the data check only, after everything has been loaded. It calls ReportFault for what it finds, and file
-  // and line are put in front.
+  // Runs in the data check, after everything has been loaded, and also at the start when `by` says so. It calls
+  // ReportFault for what it finds, and file and line are put in front.
   template <auto Method>
-  void Check() {
-    type_.checks.push_back([](void* value) { (ValueAt<T>(value)->*Method)(); });
+  void Check(CheckedBy by) {
+    type_.checks.push_back({[](void* value) { (ValueAt<T>(value)->*Method)(); }, by});
   }
 
  private:

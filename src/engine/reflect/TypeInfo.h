@@ -119,6 +119,15 @@ struct ValueAccess {
   void (*setInt)(void*, int) = nullptr;
 };
 
+// Who runs a type's check: the data check runs every one; the start, before any career is read, also those that need
+// only the settings and the text tables that it loads.
+enum class CheckedBy { DataCheck, AlsoStart };
+
+struct TypeCheck {
+  void (*run)(void* value);
+  CheckedBy by;
+};
+
 struct TypeInfo {
   TypeKind kind = TypeKind::Struct;
   std::string name;      // As data writes it: "UserData".
@@ -141,7 +150,7 @@ struct TypeInfo {
   void (*assign)(void* target, const void* source) = nullptr;
   void (*read)(void* value, const Data& data, DataReader& reader) = nullptr;
   std::vector<void (*)(void* value)> afterLoad;
-  std::vector<void (*)(void* value)> checks;
+  std::vector<TypeCheck> checks;
 
   bool IsA(const TypeInfo& other) const;
   const FieldInfo* FindField(std::string_view fieldName) const;

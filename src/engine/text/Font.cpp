@@ -10,7 +10,7 @@ void Font::Describe(TypeBuilder<Font>& type) {
   type.Base<Asset>();
   type.Folder("Font");
   type.Field<&Font::families>();
-  type.Check<&Font::CheckInstalled>();
+  type.Check<&Font::CheckInstalled>(CheckedBy::DataCheck);
 }
 
 const Font& Font::Default() {

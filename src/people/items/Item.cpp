@@ -34,7 +34,7 @@ void Item::Describe(TypeBuilder<Item>& type) {
   type.Field<&T::nameCode>().Names("text");
   type.Fields<&T::type, &T::showcaseSpr, &T::genderType, &T::tier, &T::effect, &T::unlockCond>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void Item::FindArt() {

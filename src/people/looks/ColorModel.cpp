@@ -22,7 +22,7 @@ void ColorModel::Describe(TypeBuilder<ColorModel>& type) {
   using T = ColorModel;
   type.Base<Model<ColorModel>>();
   type.Fields<&T::userFavotiteColor, &T::skinColor, &T::colorEntityGroup>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 Color ColorModel::GetRandomColor(const std::vector<ColorEntity>& entries) const {

@@ -34,7 +34,7 @@ void StadiumScoreboard::Describe(TypeBuilder<StadiumScoreboard>& type) {
   type.Base<Component>();
   type.Fields<&T::innings, &T::awayRuns, &T::homeRuns, &T::awayName, &T::homeName, &T::awayTotal, &T::homeTotal,
               &T::awayMark, &T::homeMark>();
-  type.Check<&T::CheckColumns>();
+  type.Check<&T::CheckColumns>(CheckedBy::DataCheck);
 }
 
 void StadiumScoreboard::CheckColumns() const {

@@ -51,7 +51,7 @@ void House::Describe(TypeBuilder<House>& type) {
               &T::peopleCapacity, &T::buildCost, &T::upgradedHouse, &T::unlockCond, &T::sideHouseBonusEffect,
               &T::extraData, &T::arbeitOption>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void House::FindArt() {

@@ -12,7 +12,7 @@ namespace VellPackage::Tycoon {
 void InteriorItemVal::Describe(TypeBuilder<InteriorItemVal>& type) {
   using T = InteriorItemVal;
   type.Fields<&T::interiorId, &T::uid, &T::pos, &T::rot, &T::color1, &T::color2>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 int InteriorItemVal::MakeUID() { return NextUID(lastUID); }

@@ -21,7 +21,7 @@ void InteriorItem::Describe(TypeBuilder<InteriorItem>& type) {
   type.OptionalFields<&T::playablePrefab>();
   type.Fields<&T::color1, &T::color2, &T::cost, &T::unlockCond>();
   type.AfterLoad<&T::FindArt>();
-  type.Check<&T::CheckData>();
+  type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
 void InteriorItem::FindArt() {

@@ -12,6 +12,8 @@ namespace {
 
 struct Checks {
   bool enabled = false;
+  // Only the start's checks, and no names, since the services that know them have not started.
+  bool isStart = false;
   std::map<std::string, std::function<bool(const std::string&)>, std::less<>> nameKinds;
   std::vector<std::pair<std::string, Data>> names;
   std::vector<std::pair<Handle<Object>, Data>> objects;
@@ -27,7 +29,9 @@ void RunOwnChecks(const TypeInfo& type, void* value, const Data& place) {
   std::vector<std::string> findings;
   {
     const FaultCapture capture;
-    for (const auto check : type.checks) Guarded("check", [&] { check(value); });
+    for (const TypeCheck& check : type.checks) {
+      if (!TheChecks().isStart || check.by == CheckedBy::AlsoStart) Guarded("check", [&] { check.run(value); });
+    }
     findings = capture.Faults();
   }
   for (const std::string& finding : findings) place.Report(finding);
@@ -248,12 +252,23 @@ void DataReader::AddNameKind(const std::string& kind, std::function<bool(const s
 }
 
 void DataReader::ExpectName(std::string_view kind, const Data& name) {
-  if (!TheChecks().enabled) return;
+  if (!TheChecks().enabled || TheChecks().isStart) return;
   if (name.IsScalar() && !name.AsString().empty()) TheChecks().names.emplace_back(kind, name);
   for (const Data& item : name.Items()) ExpectName(kind, item);
 }
 
 void DataReader::EnableChecks() { TheChecks().enabled = true; }
+
+void DataReader::RunStartChecks(const std::function<void()>& load) {
+  Checks& checks = TheChecks();
+  if (checks.enabled) return load();
+  checks.enabled = checks.isStart = true;
+  load();
+  RunChecks();
+  checks.enabled = checks.isStart = false;
+  checks.typesRead.clear();
+}
+
 bool DataReader::WasRead(const TypeInfo& type) { return TheChecks().typesRead.contains(&type); }
 
 void DataReader::RunChecks() {

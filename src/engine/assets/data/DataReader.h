@@ -40,6 +40,9 @@ class DataReader {
   // From now on, names and the Check methods of what is read are noted for RunChecks.
   static void EnableChecks();
   static void RunChecks();
+  // Runs `load` and then the checks of what it read that the start runs too (CheckedBy::AlsoStart), and leaves the
+  // checks as they were. Within the data check it only loads, since that check runs them all.
+  static void RunStartChecks(const std::function<void()>& load);
   // Whether any value of the type was read from data so far.
   static bool WasRead(const TypeInfo& type);
 

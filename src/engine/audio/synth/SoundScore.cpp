@@ -97,7 +97,7 @@ std::optional<Melody> Melody::Parse(std::string_view text) {
 void SoundTrack::Describe(TypeBuilder<SoundTrack>& type) {
   using T = SoundTrack;
   type.Fields<&T::voice, &T::notes, &T::step, &T::start, &T::repeat, &T::transpose, &T::volume>();
-  type.Check<&T::Check>();
+  type.Check<&T::Check>(CheckedBy::DataCheck);
 }
 
 void SoundTrack::Check() {

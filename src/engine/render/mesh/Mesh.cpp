@@ -14,7 +14,7 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
   type.Base<Asset>();
   type.Folder("Mesh");
   type.Reader<&Mesh::Read>();
-  type.Check<&Mesh::Check>();
+  type.Check<&Mesh::Check>(CheckedBy::DataCheck);
 }
 
 Mesh::Mesh() : root_(std::make_unique<MeshPart>()) {}

@@ -35,7 +35,7 @@ void MenuTeamInfoSetup::Describe(TypeBuilder<MenuTeamInfoSetup>& type) {
   type.Base<ClubNamingMenu>();
   type.Fields<&T::tFullName, &T::tShortName, &T::logoSlot>();
   type.Methods<&T::OnButtonSelectLogo, &T::OnButtonNext>();
-  type.Check<&T::CheckLogos>();
+  type.Check<&T::CheckLogos>(CheckedBy::DataCheck);
 }
 
 void MenuTeamInfoSetup::CheckLogos() {

@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, TweenPreset> kPresetActions[] = {
 void TweenedMenu::Describe(TypeBuilder<TweenedMenu>& type) {
   type.Base<SmoothMenu>();
   type.Field<&TweenedMenu::menuTarget>();
-  type.Check<&TweenedMenu::CheckTargets>();
+  type.Check<&TweenedMenu::CheckTargets>(CheckedBy::DataCheck);
 }
 
 void TweenedMenu::CheckTargets() {
