@@ -1,5 +1,7 @@
 #include "engine/reflect/TypeBuilder.h"
-#include "people/cards/UIEquipSlotItem.h"
+#include "screens/cards/ModalColorPicker.h"
+#include "screens/cards/ModalEquippedItem.h"
+#include "screens/cards/UIEquipSlotItem.h"
 #include "screens/cards/UIPlayerPeakTimeSlot.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/cards/UIStatUpSlot.h"
@@ -9,6 +11,8 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 void RegisterCards() {
   Register<PlayerGradeType>();
   Register<UIEquipSlotItem>();
+  Register<ModalEquippedItem>();
+  Register<ModalColorPicker>();
   Register<UIPlayerSlot>();
   Register<UIHiddenPlayerSlot>();
   Register<UIPlayerPeakTimeSlot>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "club/roster/Player.h"
-#include "people/cards/UICharacterSlot.h"
+#include "screens/cards/UICharacterSlot.h"
 
 namespace engine {
 class Image;

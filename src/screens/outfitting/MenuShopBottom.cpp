@@ -5,8 +5,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "people/TycoonStateAD.h"
 #include "people/shop/ItemUse.h"
-#include "people/shop/UIItemList.h"
 #include "screens/outfitting/MenuShopSelectedPlayer.h"
+#include "screens/shop/UIItemList.h"
 #include "town/camera/FieldCamControl.h"
 #include "ui/menu/MenuManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "people/shop/UISelectedItem.h"
+#include "screens/shop/UISelectedItem.h"
 #include "ui/menu/Menu.h"
 // The item shop: the inventory or the players on the left, the goods or the inventory on the right.
 

@@ -7,8 +7,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/controls/Slider.h"
-#include "people/shop/UISelectedItem.h"
 #include "screens/cards/UIPlayerSlot.h"
+#include "screens/shop/UISelectedItem.h"
 #include "ui/modal/MenuModal.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {

@@ -7,8 +7,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
-#include "people/cards/UICharacterSlot.h"
 #include "screens/cards/Ability.h"
+#include "screens/cards/UICharacterSlot.h"
 #include "screens/players/MenuCharInfo.h"
 #include "screens/players/MenuSelectChar.h"
 

@@ -8,8 +8,8 @@
 #include "engine/widgets/controls/Slider.h"
 #include "people/TycoonStateAD.h"
 #include "people/crowd/PeopleEntityControl.h"
-#include "people/shop/UISelectedItem.h"
 #include "screens/cards/UIPlayerSlot.h"
+#include "screens/shop/UISelectedItem.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 

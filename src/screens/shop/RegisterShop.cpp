@@ -2,6 +2,8 @@
 #include "screens/shop/CreditSlots.h"
 #include "screens/shop/MenuCreditShop.h"
 #include "screens/shop/ModalCreditBuyModel.h"
+#include "screens/shop/UIItemList.h"
+#include "screens/shop/UISelectedItem.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
@@ -13,6 +15,12 @@ void RegisterShop() {
   Register<UIBuckBuySlot>();
   Register<UICoinBuySlot>();
   Register<UIPackageSlot>();
+  // The item shop and inventory.
+  Register<UIItemList>();
+  Register<UIShop>();
+  Register<UIInventory>();
+  Register<UIShopSelectedItem>();
+  Register<UIInventorySelectedItem>();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

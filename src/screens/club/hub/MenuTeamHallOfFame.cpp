@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
-#include "people/cards/UICharacterSlot.h"
+#include "screens/cards/UICharacterSlot.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {

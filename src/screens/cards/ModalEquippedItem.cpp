@@ -1,4 +1,4 @@
-#include "people/cards/ModalEquippedItem.h"
+#include "screens/cards/ModalEquippedItem.h"
 
 #include "core/local/Localization.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "people/shop/UIItemList.h"
+#include "screens/shop/UIItemList.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "people/shop/UISelectedItem.h"
+#include "screens/shop/UISelectedItem.h"
 
 #include "core/audio/Audio.h"
 #include "core/local/Localization.h"
@@ -10,7 +10,7 @@
 #include "people/SharedControlAD.h"
 #include "people/TycoonStateAD.h"
 #include "people/shop/ItemUse.h"
-#include "people/shop/UIItemList.h"
+#include "screens/shop/UIItemList.h"
 #include "ui/toast/Toast.h"
 
 namespace VellPackage::Tycoon::Adoptor {

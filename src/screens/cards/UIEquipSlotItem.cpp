@@ -1,15 +1,15 @@
-#include "people/cards/UIEquipSlotItem.h"
+#include "screens/cards/UIEquipSlotItem.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "people/SharedControlAD.h"
 #include "people/TycoonStateAD.h"
-#include "people/cards/ModalColorPicker.h"
-#include "people/cards/ModalEquippedItem.h"
 #include "people/figures/PlayerShowcaseEntityOutfit.h"
 #include "people/figures/face/FaceTextureControl.h"
-#include "people/shop/UIItemList.h"
+#include "screens/cards/ModalColorPicker.h"
+#include "screens/cards/ModalEquippedItem.h"
+#include "screens/shop/UIItemList.h"
 #include "ui/menu/MenuManager.h"
 
 namespace VellPackage::Tycoon::Adoptor {

@@ -1,4 +1,4 @@
-#include "people/cards/ModalColorPicker.h"
+#include "screens/cards/ModalColorPicker.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Image.h"

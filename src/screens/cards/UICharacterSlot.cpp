@@ -1,14 +1,14 @@
-#include "people/cards/UICharacterSlot.h"
+#include "screens/cards/UICharacterSlot.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Image.h"
 #include "people/TycoonStateAD.h"
-#include "people/cards/ModalColorPicker.h"
-#include "people/cards/UIEquipSlotItem.h"
 #include "people/figures/PlayerEntityOutfit.h"
 #include "people/figures/face/FaceTextureControl.h"
 #include "people/looks/AppearanceControl.h"
+#include "screens/cards/ModalColorPicker.h"
+#include "screens/cards/UIEquipSlotItem.h"
 #include "ui/tabs/Tab.h"
 
 namespace VellPackage::Tycoon::Adoptor {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "people/Character.h"
-#include "people/cards/UIEquipSlotItem.h"
 #include "people/figures/PlayerShowcaseEntityOutfit.h"
+#include "screens/cards/UIEquipSlotItem.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 
