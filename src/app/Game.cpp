@@ -31,6 +31,7 @@
 #include "engine/services/Device.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/UserFolders.h"
+#include "engine/text/Label.h"
 #include "match/RegisterMatch.h"
 #include "people/RegisterPeople.h"
 #include "samples/RegisterSamples.h"
@@ -46,6 +47,7 @@ using namespace VellPackage;
 constexpr const char* kStartScene = "start";
 constexpr const char* kInUseScene = "inUse";
 constexpr const char* kTooDeepScene = "folderTooDeep";
+constexpr const char* kUnusableScene = "folderUnusable";
 
 void RegisterTypes() {
   RegisterEngine();
@@ -168,9 +170,13 @@ void EndGame() {
   Preferences::Flush();
 }
 
-void ShowFolderInUse() {
+void ShowFolderInUse(const std::string& reason) {
   LoadBeforeFirstScene();
-  Scenes::Load(UserFolders::IsTooDeep() ? kTooDeepScene : kInUseScene);
+  const UserFolders::Refusal refusal = UserFolders::LastRefusal();
+  Scenes::Load(refusal == UserFolders::Refusal::TooDeep    ? kTooDeepScene
+               : refusal == UserFolders::Refusal::Unusable ? kUnusableScene
+                                                           : kInUseScene);
+  if (const Handle<Node> line = Scenes::FindNode("reason")) line->GetComponent<RichLabel>()->SetLiteralText(reason);
 }
 
 void EndWithoutSaving() { Frame::ShutDown(); }

@@ -21,9 +21,10 @@ void StartGame(const std::string& scene = "");
 // Runs the quit and disable hooks and writes the preferences.
 void EndGame();
 
-// In place of StartGame when another copy of the game uses the player's folder, or the folder cannot be used: a note in
-// the player's language and a way out. No career is loaded and nothing is written.
-void ShowFolderInUse();
+// In place of StartGame when another copy of the game uses the player's folder, or the folder cannot be used, as the
+// last claim of UserFolders found: a note in the player's language, the claim's `reason` where it is not another copy,
+// and a way out. No career is loaded and nothing is written.
+void ShowFolderInUse(const std::string& reason);
 // Ends what ShowFolderInUse began, without writing the preferences.
 void EndWithoutSaving();
 

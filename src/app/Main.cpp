@@ -33,13 +33,15 @@ bool Play(const Options& options) {
   engine::Random::Seed(std::random_device()());
   window.SetIcon(app::DrawIcon(kWindowIconSide));
   if (std::string reason; !engine::UserFolders::Claim(&reason)) {
-    std::cerr << "softball: the saves in " << engine::UserFolders::Data().string() << " cannot be claimed: " << reason
-              << '\n';
-    app::ShowFolderInUse();
+    std::cerr << "softball: " << reason << '\n';
+    app::ShowFolderInUse(reason);
     window.Run();
     app::EndWithoutSaving();
     return false;
   }
+  // The game plays on without its options, which the title also tells.
+  if (const std::string problem = engine::UserFolders::ConfigProblem(); !problem.empty())
+    std::cerr << "softball: " << problem << '\n';
   window.RestorePlacement();
   app::StartGame(options.scene);
   window.Run();

@@ -46,8 +46,7 @@ void DescribeCommandLine(CLI::App& commandLine, Job& job) {
 void Do(const Job& job) {
   const TemporaryFolder freshHome;
   Session::Prepare(job.home.empty() ? freshHome.Path() : std::filesystem::path(job.home));
-  if (std::string reason; !engine::UserFolders::Claim(&reason))
-    throw engine::Error("the saves in " + job.home + " cannot be claimed: " + reason);
+  if (std::string reason; !engine::UserFolders::Claim(&reason)) throw engine::Error(reason);
   if (!job.size.empty()) Session::Resize(ParseSize(job.size));
   if (job.name == "check-data") return CheckData();
 

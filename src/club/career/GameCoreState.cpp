@@ -19,6 +19,7 @@
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/timing/Time.h"
+#include "engine/storage/UserFolders.h"
 #include "engine/text/Markup.h"
 #include "ui/toast/ToasterMessage.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -199,6 +200,10 @@ std::string GameCoreState::TakeLoadNotice() {
   if (!newerIndex.empty()) {
     notice =
         Format(Localization::Get("loadSlotsNewer"), EscapeMarkup(newerIndex)) + (notice.empty() ? "" : "\n" + notice);
+  }
+  if (const std::string options = engine::UserFolders::ConfigProblem(); !options.empty()) {
+    const std::string unkept = Format(Localization::Get("optionsUnkept"), EscapeMarkup(options));
+    notice = notice.empty() ? unkept : unkept + "\n" + notice;
   }
   if (!rebuilt.empty()) {
     notice =

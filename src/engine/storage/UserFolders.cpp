@@ -1,6 +1,7 @@
 #include "engine/storage/UserFolders.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +29,7 @@ fs::path homeOverride;
 // The open claim file and folder; the system lets go of their locks when the process ends.
 int claim = -1;
 int claimedFolder = -1;
+UserFolders::Refusal lastRefusal = UserFolders::Refusal::None;
 
 // The base directory rules say to ignore a relative path.
 fs::path AbsolutePathIn(const char* variable) {
@@ -36,23 +37,67 @@ fs::path AbsolutePathIn(const char* variable) {
   return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
 }
 
+// HOME, or, when it is unset, empty or relative, the home folder of the user's account.
+fs::path Home() {
+  if (fs::path home = AbsolutePathIn("HOME"); !home.empty()) return home;
+  static const fs::path account = [] {
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir && fs::path(entry->pw_dir).is_absolute() ? fs::path(entry->pw_dir) : fs::path();
+  }();
+  return account;
+}
+
 fs::path Locate(const char* variable, const char* defaultBelowHome) {
   if (!homeOverride.empty()) return homeOverride;
   if (const fs::path base = AbsolutePathIn(variable); !base.empty()) return base / kApplicationFolder;
-  const fs::path home = AbsolutePathIn("HOME");
+  const fs::path home = Home();
   return home.empty() ? fs::path() : home / defaultBelowHome / kApplicationFolder;
 }
 
-// Each folder that is missing is made for the player alone, as the base directory rules ask.
-fs::path Made(const fs::path& folder) {
-  std::error_code error;
-  if (folder.empty() || fs::is_directory(folder, error)) return folder;
+fs::path LocateData() { return Locate("XDG_DATA_HOME", ".local/share"); }
+fs::path LocateConfig() { return Locate("XDG_CONFIG_HOME", ".config"); }
+
+// What keeps the game from a folder or a file in it, as the system reported it at `path`.
+std::string Explain(int error, const fs::path& path) {
+  switch (error) {
+    case EROFS: return "it lies on a disk that is read-only";
+    case EACCES:
+    case EPERM: return "you may not write in " + path.parent_path().string();
+    case ENOTDIR: return path.string() + " is not a folder";
+    case ELOOP: return "the links in " + path.string() + " go round in a loop";
+    case ENOSPC: return "the disk is full";
+    case EISDIR:
+    case EINVAL: return path.string() + " is not a plain file";
+    default: return path.string() + ": " + std::strerror(error);
+  }
+}
+
+// Each folder that is missing is made for the player alone, as the base directory rules ask. Empty when the folder
+// stands, else why it cannot.
+std::string Make(const fs::path& folder) {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return "";
   fs::path made;
   for (const fs::path& part : folder) {
     made /= part;
-    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    if (mkdir(made.c_str(), 0700) == 0) continue;
+    if (errno != EEXIST) return Explain(errno, made);
+    if (stat(made.c_str(), &status) != 0) return Explain(errno, made);
+    if (!S_ISDIR(status.st_mode)) return Explain(ENOTDIR, made);
   }
-  return fs::is_directory(folder, error) ? folder : fs::path();
+  return "";
+}
+
+fs::path Made(const fs::path& folder) { return folder.empty() || !Make(folder).empty() ? fs::path() : folder; }
+
+// Why the folder for `what` cannot be had, in one line; empty when it can.
+std::string Problem(const fs::path& folder, const char* variable, const char* what) {
+  if (folder.empty()) {
+    return std::string("there is no folder for the ") + what + ": neither " + variable +
+           " nor HOME names one, and the account has no home folder";
+  }
+  const std::string why = Make(folder);
+  return why.empty() ? why : std::string("the ") + what + " cannot be kept in " + folder.string() + ": " + why;
 }
 
 fs::path FileIn(const fs::path& folder, const fs::path& name) { return folder.empty() ? folder : folder / name; }
@@ -61,9 +106,9 @@ fs::path FileIn(const fs::path& folder, const fs::path& name) { return folder.em
 
 void UserFolders::SetHome(const fs::path& home) { homeOverride = home.empty() ? home : fs::absolute(home); }
 
-fs::path UserFolders::Data() { return Made(Locate("XDG_DATA_HOME", ".local/share")); }
+fs::path UserFolders::Data() { return Made(LocateData()); }
 
-fs::path UserFolders::Config() { return Made(Locate("XDG_CONFIG_HOME", ".config")); }
+fs::path UserFolders::Config() { return Made(LocateConfig()); }
 
 fs::path UserFolders::DataFile(const fs::path& name) { return FileIn(Data(), name); }
 
@@ -73,39 +118,51 @@ bool UserFolders::IsTooDeep() {
   const auto isTooDeep = [](const fs::path& folder) {
     return folder.native().size() + 1 + kLongestFileName >= PATH_MAX;
   };
-  return isTooDeep(Locate("XDG_DATA_HOME", ".local/share")) || isTooDeep(Locate("XDG_CONFIG_HOME", ".config"));
+  return isTooDeep(LocateData()) || isTooDeep(LocateConfig());
 }
 
 // The folder is locked as well as the claim file: a name removed and made again while a copy runs leads a second copy
-// to a new file, which nobody holds, but never to a new folder while the saves are in the old one.
+// to a new file, which nobody holds, but never to a new folder while the saves are in the old one. A folder that cannot
+// be written is refused, since every save there would fail.
 bool UserFolders::Claim(std::string* reason) {
   if (claim >= 0) close(std::exchange(claim, -1));
   if (claimedFolder >= 0) close(std::exchange(claimedFolder, -1));
-  const auto refuse = [reason](std::string why) {
-    if (reason) *reason = std::move(why);
+  const fs::path folder = LocateData();
+  const auto refuse = [&](Refusal refusal, const std::string& why) {
+    lastRefusal = refusal;
+    if (reason)
+      *reason = refusal == Refusal::Unusable ? why : "the saves in " + folder.string() + " cannot be claimed: " + why;
     return false;
   };
-  const auto failure = [](int error) { return error == EINVAL ? "it is not a plain file" : std::strerror(error); };
-  if (IsTooDeep()) return refuse("the path of the folder is too long for the system to reach the files in it");
-  const fs::path file = DataFile(kClaimFile);
-  if (file.empty()) return refuse("there is no folder for the saves");
-  std::optional<PlainFile> opened;
-  opened.emplace(file, O_RDWR | O_CREAT | O_NOFOLLOW);
-  // A folder that has become read-only still has its claim file.
-  if (!opened->IsOpen() && opened->Error() == EROFS) opened.emplace(file, O_RDONLY | O_NOFOLLOW);
-  if (!opened->IsOpen()) return refuse(file.string() + " cannot be opened: " + failure(opened->Error()));
-  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return refuse(file.parent_path().string() + " cannot be opened: " + std::strerror(errno));
-  for (const int locked : {opened->Descriptor(), folder}) {
+  if (IsTooDeep())
+    return refuse(Refusal::TooDeep, "the path of the folder is too long for the system to reach the files in it");
+  if (const std::string problem = Problem(folder, "XDG_DATA_HOME", "saves"); !problem.empty()) {
+    return refuse(Refusal::Unusable, problem);
+  }
+  const auto unusable = [&](const std::string& why) {
+    return refuse(Refusal::Unusable, "the saves cannot be kept in " + folder.string() + ": " + why);
+  };
+  const fs::path file = folder / kClaimFile;
+  PlainFile opened(file, O_RDWR | O_CREAT | O_NOFOLLOW);
+  // Opened without following a link, a link fails as a loop would.
+  if (!opened.IsOpen()) return unusable(Explain(opened.Error() == ELOOP ? EINVAL : opened.Error(), file));
+  const int folderHandle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderHandle < 0) return unusable(Explain(errno, folder));
+  for (const int locked : {opened.Descriptor(), folderHandle}) {
     if (flock(locked, LOCK_EX | LOCK_NB) == 0) continue;
     const int error = errno;
-    close(folder);
-    return refuse(error == EWOULDBLOCK ? "another copy of the game is using them"
-                                       : file.string() + " cannot be locked: " + std::strerror(error));
+    close(folderHandle);
+    if (error == EWOULDBLOCK) return refuse(Refusal::InUse, "another copy of the game is using them");
+    return unusable(file.string() + " cannot be locked: " + std::strerror(error));
   }
-  claim = opened->Release();
-  claimedFolder = folder;
+  claim = opened.Release();
+  claimedFolder = folderHandle;
+  lastRefusal = Refusal::None;
   return true;
 }
+
+UserFolders::Refusal UserFolders::LastRefusal() { return lastRefusal; }
+
+std::string UserFolders::ConfigProblem() { return Problem(LocateConfig(), "XDG_CONFIG_HOME", "options"); }
 
 }  // namespace engine

@@ -21,11 +21,18 @@ class UserFolders {
   static std::filesystem::path DataFile(const std::filesystem::path& name);
   static std::filesystem::path ConfigFile(const std::filesystem::path& name);
 
+  // Why a claim failed.
+  enum class Refusal { None, InUse, TooDeep, Unusable };
+
   // Makes the data folder this process's own until it ends, however it ends, so that two copies of the game never
-  // write the same saves. False, with the reason, while another process holds it, while it IsTooDeep, or whenever the
-  // claim cannot be made; the game then leaves the folder alone. A later claim, after SetHome, gives up the earlier
-  // folder.
+  // write the same saves. False, with the reason in one line that names the folder (or the variable that names none),
+  // while another process holds it, while it IsTooDeep, or whenever the folder cannot be made, written or locked; the
+  // game then leaves the folder alone. A later claim, after SetHome, gives up the earlier folder.
   static bool Claim(std::string* reason = nullptr);
+  // Why the last Claim failed; None after one that held.
+  static Refusal LastRefusal();
+  // Empty while the preferences folder can be had; else one line that names it and says why it cannot.
+  static std::string ConfigProblem();
   // True when the path of a folder leaves no room for the names of the game's files, which the system would then
   // refuse to reach: every save there would fail, or seem damaged.
   static bool IsTooDeep();

@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/services/Analytics.h"
 #include "engine/storage/Disk.h"
@@ -85,7 +89,7 @@ TEST(UserFoldersTest, NothingButAPlainFileIsOpened) {
 
   std::string reason;
   EXPECT_FALSE(UserFolders::Claim(&reason));
-  EXPECT_NE(reason.find("cannot be opened"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("in-use.lock is not a plain file"), std::string::npos) << reason;
   std::filesystem::remove(folder / "in-use.lock");
   ASSERT_EQ(mkfifo((folder / "in-use.lock").c_str(), 0600), 0);
   EXPECT_FALSE(UserFolders::Claim(&reason));
@@ -146,8 +150,80 @@ TEST(UserFoldersTest, AClaimThatCannotBeMadeIsRefusedWithItsReason) {
   std::filesystem::create_symlink(UserFolders::Data() / "nowhere", folder / "in-use.lock");
   std::string reason;
   EXPECT_FALSE(UserFolders::Claim(&reason));
-  EXPECT_NE(reason.find("in-use.lock cannot be opened"), std::string::npos) << reason;
+  EXPECT_EQ(reason, "the saves cannot be kept in " + folder.string() + ": " + (folder / "in-use.lock").string() +
+                        " is not a plain file");
+  EXPECT_EQ(UserFolders::LastRefusal(), UserFolders::Refusal::Unusable);
   EXPECT_FALSE(std::filesystem::exists(folder / "nowhere"));
+}
+
+// Sets environment variables while it lives; a null value unsets one.
+class Environment {
+ public:
+  Environment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* was = std::getenv(name);
+      saved_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+      value ? setenv(name, value, 1) : unsetenv(name);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+
+ private:
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+// Only another copy is told as one; any other folder that cannot be had names itself and the reason.
+TEST(UserFoldersTest, AFolderThatCannotBeHadIsNamedWithItsReason) {
+  const std::filesystem::path home = UserFolders::Data(), file = home / "file", loop = home / "loop";
+  Disk::Current().Write(file, Bytes{1});
+  std::filesystem::create_symlink(loop, loop);
+  std::filesystem::create_directories(home / "locked/in-use.lock");
+  const struct {
+    std::filesystem::path home;
+    const char* variable;
+    const char* value;
+    std::string reason;
+  } cases[] = {
+      {file, nullptr, nullptr,
+       "the saves cannot be kept in " + file.string() + ": " + file.string() + " is not a folder"},
+      {loop, nullptr, nullptr,
+       "the saves cannot be kept in " + loop.string() + ": the links in " + loop.string() + " go round in a loop"},
+      {home / "locked", nullptr, nullptr,
+       "the saves cannot be kept in " + (home / "locked").string() + ": " + (home / "locked/in-use.lock").string() +
+           " is not a plain file"},
+      {"", "XDG_DATA_HOME", "/dev/null", "the saves cannot be kept in /dev/null/softball: /dev/null is not a folder"},
+      {"", "HOME", file.c_str(),
+       "the saves cannot be kept in " + (file / ".local/share/softball").string() + ": " + file.string() +
+           " is not a folder"},
+  };
+  for (const auto& each : cases) {
+    const Environment environment{{"XDG_DATA_HOME", nullptr}, {"XDG_CONFIG_HOME", nullptr}};
+    const Environment variable{{each.variable ? each.variable : "SOFTBALL_UNUSED", each.value}};
+    UserFolders::SetHome(each.home);
+    std::string reason;
+    EXPECT_FALSE(UserFolders::Claim(&reason)) << each.reason;
+    EXPECT_EQ(reason, each.reason);
+    EXPECT_EQ(UserFolders::LastRefusal(), UserFolders::Refusal::Unusable) << each.reason;
+  }
+  {
+    const Environment environment{{"XDG_CONFIG_HOME", file.c_str()}};
+    EXPECT_EQ(UserFolders::ConfigProblem(), "the options cannot be kept in " + (file / "softball").string() + ": " +
+                                                file.string() + " is not a folder");
+  }
+  UserFolders::SetHome(home);
+  EXPECT_EQ(UserFolders::ConfigProblem(), "");
+  {
+    OtherCopy other(home);
+    ASSERT_TRUE(other.Claims());
+    std::string reason;
+    EXPECT_FALSE(UserFolders::Claim(&reason));
+    EXPECT_EQ(reason, "the saves in " + home.string() + " cannot be claimed: another copy of the game is using them");
+    EXPECT_EQ(UserFolders::LastRefusal(), UserFolders::Refusal::InUse);
+  }
+  EXPECT_TRUE(UserFolders::Claim());
+  EXPECT_EQ(UserFolders::LastRefusal(), UserFolders::Refusal::None);
 }
 
 }  // namespace
