@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     if (!Play(options)) status = EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << "softball: " << error.what() << '\n';
+    engine::Window::ShowError(error.what());
     status = EXIT_FAILURE;
   }
   engine::AudioDevice::Close();

@@ -41,13 +41,15 @@ TEST(TextTableCheckTest, NamesTheLineOfEachFault) {
   using namespace std::string_literals;
   const TextAsset table{
       "T",
-      "KEY,english,korean\n# A, b\na,x,y\na,x,y\nb,x\nc,x,y,z\nd,{0},y\ne,\"x,y\nf,\"\",\"\"\ng,x\0,y\nh,\xff\xfe,y\n"s};
+      "KEY,english,korean\n# A, b\na,x,y\na,x,y\nb,x\nc,x,y,z\nd,{0},y\ne,\"x,y\nf,\"\",\"\"\ng,x\0,y\nh,\xff\xfe,y\n"s,
+      "Local/T.csv"};
   EXPECT_THAT(FindTextTableFaults(table),
-              ElementsAre(HasSubstr("T.csv:4: \"a\" is already on line 3"),
+              ElementsAre(HasSubstr("Local/T.csv:4: \"a\" is already on line 3"),
                           HasSubstr(":5: \"b\" has no text in korean"), HasSubstr(":6: \"c\" has too many"),
                           HasSubstr(":7: \"d\" has other arguments"), HasSubstr(":8: a quote"),
                           HasSubstr(":10: holds a control character"), HasSubstr(":11: is not UTF-8")));
-  EXPECT_THAT(FindTextTableFaults(TextAsset{"T", ""}), ElementsAre(HasSubstr("T.csv:1: names no language")));
+  EXPECT_THAT(FindTextTableFaults(TextAsset{"T", "", "Local/T.csv"}),
+              ElementsAre(HasSubstr("Local/T.csv:1: names no language")));
 }
 
 class LocalizationTest : public testing::Test {

@@ -45,11 +45,11 @@ std::vector<std::string> FindTextTableFaults(const engine::TextAsset& table) {
   std::map<std::string, int> firstLines;
   const std::vector<std::string> lines = engine::Split(table.text, '\n');
   const Row header = CellsOf(lines.front());
-  if (header.size() < 2) faults.push_back(table.name + ".csv:1: names no language; it begins as KEY,english,...");
+  if (header.size() < 2) faults.push_back(table.file + ":1: names no language; it begins as KEY,english,...");
   for (int number = 1; number <= std::ssize(lines); ++number) {
     const std::string& line = lines[number - 1];
     const auto report = [&](const std::string& fault) {
-      faults.push_back(Format("{0}.csv:{1}: {2}", table.name, number, fault));
+      faults.push_back(Format("{0}:{1}: {2}", table.file, number, fault));
     };
     if (!engine::IsValidUtf8(line)) {
       report("is not UTF-8 text");

@@ -13,7 +13,7 @@ void TextAsset::Describe(TypeBuilder<TextAsset>& type) {
 std::optional<TextAsset> TextAsset::Find(const std::string& path) {
   for (const char* extension : {".csv", ".txt"}) {
     if (auto text = DataFiles::ReadBytes(path + extension)) {
-      return TextAsset{path.substr(path.rfind('/') + 1), std::move(*text)};
+      return TextAsset{path.substr(path.rfind('/') + 1), std::move(*text), path + extension};
     }
   }
   return std::nullopt;

@@ -11,6 +11,7 @@ namespace engine {
 struct TextAsset {
   std::string name;  // The file's name without folder and extension.
   std::string text;
+  std::string file;  // Its path under data/, with the extension, as faults name it.
 
   static void Describe(TypeBuilder<TextAsset>& type);
   static std::optional<TextAsset> Find(const std::string& path);

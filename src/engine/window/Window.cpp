@@ -32,6 +32,9 @@ void OpenDisplay() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Through EGL, a GL driver that does not load is an error that the game can tell, where GLX ends the process with the
+  // display's own error dump.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWith("no display was found");
   // Without a display the library falls back on a driver that shows nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -111,7 +114,11 @@ Window::Window(const std::string& title) {
   const glm::ivec2 size = FirstSize();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_ || !SDL_GL_CreateContext(window_)) FailWith("OpenGL ES 3 is not available");
+  if (!window_ || !SDL_GL_CreateContext(window_)) {
+    const std::string problem = SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    throw Error("OpenGL ES 3 is not available (" + problem + ")");
+  }
   SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
   SDL_GL_SetSwapInterval(1);
   windowedSize_ = size;
@@ -122,6 +129,11 @@ Window::Window(const std::string& title) {
 Window::~Window() {
   SDL_SetWindowFullscreen(window_, 0);
   SDL_HideWindow(window_);
+}
+
+void Window::ShowError(const std::string& line) {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Softball", line.c_str(), nullptr);
 }
 
 void Window::SetIcon(const Bitmap& picture) {

@@ -23,6 +23,10 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  // Shows one line in a plain box of the desktop until the player closes it, where there is a display to show it on;
+  // for what keeps the game from its window, since a game started from the desktop's menu has no terminal.
+  static void ShowError(const std::string& line);
+
   // The picture that the desktop shows for the window, in its list of windows and its title bar.
   void SetIcon(const Bitmap& picture);
   // Runs frames until the player closes the window or the game asks to quit. No frame runs while the window is
