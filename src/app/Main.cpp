@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <iostream>
 #include <random>
 
@@ -57,10 +58,25 @@ int main(int argc, char** argv) {
   CLI::App commandLine("A softball club-management game.", "softball");
   commandLine.set_version_flag("--version", "softball " + std::string(app::Version()));
   commandLine.add_option("--home", options.home, "Keep saves and preferences in this folder")->type_name("DIR");
-  commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
+  commandLine
+      .add_option("--scene", options.scene,
+                  "Start in this scene: start (the title, by default), samples, benchSimulation, benchBallFlight or "
+                  "benchPlayGames")
+      ->type_name("NAME");
   commandLine.add_option("--data", options.extraData, "Also read data files from this folder")
-      ->check(CLI::ExistingDirectory);
-  CLI11_PARSE(commandLine, argc, argv);
+      ->check(CLI::ExistingDirectory.description(""))
+      ->type_name("DIR");
+  // One status for every command line that cannot be used, as for any other failure to start.
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::Success& asked) {
+    return commandLine.exit(asked);
+  } catch (const CLI::ParseError& error) {
+    std::string problem = error.what();
+    if (!problem.empty()) problem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(problem[0])));
+    std::cerr << "softball: " << problem << " (softball --help lists the options)\n";
+    return EXIT_FAILURE;
+  }
 
   int status = EXIT_SUCCESS;
   try {
