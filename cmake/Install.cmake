@@ -30,8 +30,20 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/dist/installed.sh
 install(TARGETS softball RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/softball)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${PROJECT_BINARY_DIR}/dist/softball.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+# The menu entry names the program by its full path under the prefix of each install (cmake/InstallEntry.cmake).
+install(CODE "set(SOFTBALL_ENTRY [[${PROJECT_BINARY_DIR}/dist/softball.desktop]])
+set(SOFTBALL_INSTALLED_ENTRY [[${PROJECT_BINARY_DIR}/dist/installed.desktop]])
+set(SOFTBALL_BINDIR [[${CMAKE_INSTALL_BINDIR}]])")
+install(SCRIPT cmake/InstallEntry.cmake)
+install(FILES ${PROJECT_BINARY_DIR}/dist/installed.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
   RENAME ${SOFTBALL_ID}.desktop)
 install(FILES ${PROJECT_BINARY_DIR}/dist/softball.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
   RENAME ${SOFTBALL_ID}.metainfo.xml)
 install(FILES ${PROJECT_BINARY_DIR}/dist/softball.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# `cmake --build BUILD --target uninstall` takes away what the last install from BUILD laid, and the folders that this
+# leaves empty.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+    -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  VERBATIM)
