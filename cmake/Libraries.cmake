@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-  sdl2 egl glesv2 freetype2 harfbuzz fontconfig icu-uc icu-i18n bullet nettle yaml-0.1 fmt pugixml stb)
+  sdl2 x11 egl glesv2 freetype2 harfbuzz fontconfig icu-uc icu-i18n bullet nettle yaml-0.1 fmt pugixml stb)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

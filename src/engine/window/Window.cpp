@@ -16,6 +16,7 @@
 #include "engine/storage/KeyValueFile.h"
 #include "engine/storage/UserFolders.h"
 #include "engine/widgets/controls/TextEntry.h"
+#include "engine/window/DesktopKeys.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,7 @@ Window::Window(const std::string& title) {
     throw Error("OpenGL ES 3 is not available (" + problem + ")");
   }
   SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_GL_SetSwapInterval(1);
   windowedSize_ = size;
   MeasureScreen();
@@ -171,8 +173,9 @@ void Window::OnEvent(const SDL_Event& event) {
     case SDL_QUIT: return Frame::RequestQuit();
     case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
     case SDL_KEYDOWN: return OnKey(event.key);
-    case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
-    case SDL_TEXTEDITING: return Input::FeedComposition(event.edit.text);
+    case SDL_TEXTINPUT: return OnText(event.text.text);
+    case SDL_TEXTEDITING: isComposing_ = *event.edit.text; return Input::FeedComposition(event.edit.text);
+    case SDL_SYSWMEVENT: return OnSystemEvent(*event.syswm.msg);
     case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
     case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToPixels(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
@@ -190,8 +193,28 @@ void Window::OnButton(const SDL_MouseButtonEvent& button) {
   button.state == SDL_PRESSED ? Input::FeedPointerDown(position) : Input::FeedPointerUp(position);
 }
 
+// An input method that ends a syllable at a space or Enter may give the syllable and keep the key to itself, passing
+// it on in a way that the library does not follow. The key is seen here as the desktop sends it, and typed after the
+// syllable unless it comes through by itself.
+void Window::OnSystemEvent(const SDL_SysWMmsg& message) {
+  if (!isComposing_) return;
+  const int key = PressedDesktopKey(message);
+  if (key == SDLK_SPACE || key == SDLK_RETURN) keptByInputMethod_ = key;
+  if (key == SDLK_KP_ENTER) keptByInputMethod_ = SDLK_RETURN;
+}
+
+void Window::OnText(const char* text) {
+  Input::FeedText(text);
+  isComposing_ = false;
+  if (keptByInputMethod_ == SDLK_SPACE) Input::FeedText(" ");
+  if (keptByInputMethod_ == SDLK_RETURN) Input::FeedEnter();
+  keptByInputMethod_ = 0;
+}
+
 void Window::OnKey(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
+  if (code == keptByInputMethod_ || (code == SDLK_KP_ENTER && keptByInputMethod_ == SDLK_RETURN))
+    keptByInputMethod_ = 0;
   if (code == SDLK_BACKSPACE) Input::FeedBackspace();
   if (const std::optional<Keystroke::Kind> edit = EditKeyOf(key.keysym)) Input::FeedEditKey(*edit);
   if (IsPaste(key.keysym)) Paste(SDL_GetClipboardText());

@@ -11,6 +11,7 @@ union SDL_Event;
 struct SDL_KeyboardEvent;
 struct SDL_MouseButtonEvent;
 struct SDL_WindowEvent;
+struct SDL_SysWMmsg;
 
 namespace engine {
 
@@ -42,6 +43,8 @@ class Window {
   void OnEvent(const SDL_Event& event);
   void OnButton(const SDL_MouseButtonEvent& button);
   void OnKey(const SDL_KeyboardEvent& key);
+  void OnText(const char* text);
+  void OnSystemEvent(const SDL_SysWMmsg& message);
   void OnWindowEvent(const SDL_WindowEvent& event);
   void ToggleFullScreen();
   void SetMinimised(bool minimised);
@@ -55,6 +58,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   float pixelsPerPoint_ = 1;
   bool minimised_ = false;
+  bool isComposing_ = false;    // an input method shows a syllable in the making
+  int keptByInputMethod_ = 0;   // the key that ended it, while the input method has not passed it on
   glm::ivec2 windowedSize_{0};  // points, as it was when it was last neither full screen nor maximised
   Clock::time_point nextFrame_;
 };
