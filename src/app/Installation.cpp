@@ -1,6 +1,9 @@
 #include "app/Installation.h"
 
+#include <vector>
+
 #include "engine/base/Fault.h"
+#include "engine/font/FontLibrary.h"
 
 namespace app {
 namespace {
@@ -9,6 +12,30 @@ namespace fs = std::filesystem;
 
 // A file that every copy of the data has.
 constexpr const char* kLandmark = "Scene/start.yaml";
+
+// The fonts of data/Font and of the emoji and icons, with the system's packages that bring them. Without a font of the
+// pictures the game cannot draw its screens.
+struct NeededFont {
+  const char* family;
+  const char* package;
+  bool drawsPictures;
+};
+constexpr NeededFont kFonts[] = {
+    {"M PLUS 1", "fonts-mplus", false},
+    {"NanumSquareRound", "fonts-nanum", false},
+    {"DejaVu Sans", "fonts-dejavu-core", false},
+    {"Noto Color Emoji", "fonts-noto-color-emoji", true},
+    {"Material Icons", "fonts-material-design-icons-iconfont", true},
+};
+
+// "a", "a and b", "a, b and c".
+std::string ListOf(const std::vector<std::string>& words) {
+  std::string list;
+  for (size_t i = 0; i < words.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+  }
+  return list;
+}
 
 // Every file that data/ held when the program was built.
 constexpr const char* kShippedFiles[] = {
@@ -72,5 +99,23 @@ void CheckShippedFiles() {
 }
 
 std::string_view Version() { return SOFTBALL_VERSION; }
+
+void CheckFonts() {
+  std::vector<std::string> families;
+  std::vector<std::string> packages;
+  bool isDrawable = true;
+  for (const NeededFont& font : kFonts) {
+    if (engine::FontLibrary::Find(font.family)) continue;
+    families.emplace_back(font.family);
+    packages.emplace_back(font.package);
+    isDrawable = isDrawable && !font.drawsPictures;
+  }
+  if (families.empty()) return;
+  const std::string missing = "the font" + std::string(families.size() > 1 ? "s " : " ") + ListOf(families) +
+                              (families.size() > 1 ? " are" : " is") + " not installed: install the package" +
+                              (packages.size() > 1 ? "s " : " ") + ListOf(packages);
+  if (!isDrawable) throw engine::Error(missing);
+  engine::LogWarning(missing + ". Until then other fonts stand in, and letters that none has show as boxes");
+}
 
 }  // namespace app

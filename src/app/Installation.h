@@ -18,6 +18,10 @@ const std::filesystem::path& DataFolder();
 // as something else than a plain file.
 void CheckShippedFiles();
 
+// Throws, naming the packages to install, when a font that the game's pictures are drawn with is missing; warns in one
+// line when only a font of its letters is, which other installed fonts stand in for where they can.
+void CheckFonts();
+
 std::string_view Version();
 
 }  // namespace app

@@ -27,6 +27,7 @@ bool Play(const Options& options) {
   // A missing or broken data folder, the shipped one or one added, is told before any window opens.
   app::PrepareGame();
   if (!options.extraData.empty()) engine::DataFiles::AddRoot(std::filesystem::absolute(options.extraData));
+  app::CheckFonts();
   app::CheckGameData();
   engine::Window window("Softball");
   engine::AudioDevice::Open();
