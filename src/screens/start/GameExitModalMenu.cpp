@@ -12,13 +12,16 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 void GameExitModalMenu::Describe(TypeBuilder<GameExitModalMenu>& type) {
   using T = GameExitModalMenu;
   type.Base<MenuWithTween>();
-  type.Fields<&T::moreGames, &T::lossNote>();
+  type.Fields<&T::moreGames, &T::lossNote, &T::quit, &T::resume>();
   type.Methods<&T::OnButtonExit, &T::OnButtonResume, &T::OnButtonMoreGame>();
 }
 
 void GameExitModalMenu::Opening() {
   moreGames->SetActive(!PrefGameServices::Instance->moreGamesAddress.empty());
-  lossNote->SetActive(GameCoreState::IsSaveFailing());
+  const bool wouldLose = GameCoreState::IsSaveFailing();
+  lossNote->SetActive(wouldLose);
+  quit->isDefault = !wouldLose;
+  resume->isDefault = wouldLose;
   MenuWithTween::Opening();
   if (!std::exchange(isPausing_, true)) PauseGame::Pause();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/controls/Button.h"
 #include "ui/menu/tweens/MenuWithTween.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
@@ -16,6 +17,8 @@ class GameExitModalMenu : public MenuWithTween<GameExitModalMenu> {
 
   Handle<Node> moreGames;  // Hidden while the settings give no address.
   Handle<Node> lossNote;   // Shown while the career cannot be saved.
+  Handle<Button> quit;     // What Enter presses, but while quitting would lose the unsaved career.
+  Handle<Button> resume;
 
  private:
   void OnDisabled() override;
