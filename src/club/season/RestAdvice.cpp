@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "club/SharedControlSB.h"
 #include "club/tables/PrefSoftBall.h"
 #include "town/PrefTycoon.h"
 #include "town/effects/EffectOption.h"
@@ -19,7 +20,9 @@ RestAdvice GetRestAdvice() {
   const auto cost = static_cast<float>(PrefSoftBall::Instance->gamePerDecreasesCond);
   return {.gameCostPercent = static_cast<int>(std::lround(cost * kPercentPerPoint)),
           .dormitoryDayPercent = static_cast<int>(std::floor(perDay * kPercentPerPoint)),
-          .daysAfterGame = perDay > 0 ? static_cast<int>(std::ceil(cost / perDay)) : 0};
+          .daysAfterGame = perDay > 0 ? static_cast<int>(std::ceil(cost / perDay)) : 0,
+          .townRestsBelowPercent =
+              static_cast<int>(std::lround(SharedControlSB::Instance->GetActRequireCond() * kPercentPerPoint))};
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

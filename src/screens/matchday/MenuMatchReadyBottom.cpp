@@ -68,7 +68,7 @@ void MenuMatchReadyBottom::OnButtonStart() {
   if (CheckTeamCond(*PlayState::Instance->MyTeam())) return FsmEntity::SendEvent("START");
   const RestAdvice advice = GetRestAdvice();
   const std::string tip = Format(Localization::Get("tip_condition"), advice.gameCostPercent, advice.dormitoryDayPercent,
-                                 advice.daysAfterGame);
+                                 advice.daysAfterGame, advice.townRestsBelowPercent);
   ModalContents warning = Question("cnd2", Localization::Get("conditionWarning") + "\n" + tip);
   warning.yesCallback = [] { FsmEntity::SendEvent("START"); };
   OpenModal("modal", warning);
