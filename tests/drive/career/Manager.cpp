@@ -12,7 +12,10 @@
 #include "club/tables/PrefSoftBall.h"
 #include "club/tables/Stage.h"
 #include "engine/scene/timing/Time.h"
+#include "people/SharedControlAD.h"
 #include "people/items/Item.h"
+#include "people/items/ItemVal.h"
+#include "people/shop/ItemUse.h"
 #include "screens/matchday/MenuMatchReadyBottom.h"
 #include "tests/drive/Session.h"
 #include "town/PrefTycoon.h"
@@ -208,6 +211,15 @@ void TrainStarters() {
 
 int Recovery(const ItemPurchasable* food) { return static_cast<int>(food->effect.front().magnitude); }
 
+// As the shop sells it: the piece on its shelf, paid at the shelf's price and used by the player.
+bool BuyAndUse(const ItemPurchasable* item, const Ref<Player>& player) {
+  const ItemList& shelf = *Item::shop;
+  const auto piece = std::ranges::find(shelf, item->id, &ItemVal::itemID);
+  if (piece == shelf.end() || !Pay(PriceOf(**piece))) return false;
+  SharedControlAD::Instance->UseItemOfShop(player, *piece);
+  return true;
+}
+
 // Each starter below readiness eats, while the coins last, the largest food sold for coins that does not overfill him,
 // or else the smallest.
 void Feed() {
@@ -224,9 +236,7 @@ void Feed() {
       const int room = stats.condition - stats.currentCondition;
       const auto fits = std::ranges::find_if(menu.rbegin(), menu.rend(),
                                              [&](const ItemPurchasable* food) { return Recovery(food) <= room; });
-      const ItemPurchasable* food = fits == menu.rend() ? menu.front() : *fits;
-      if (!Pay(food->cost)) break;
-      SharedControlSB::Instance->AdjustEffect(player, EffectOptionTable(food->effect), false);
+      if (!BuyAndUse(fits == menu.rend() ? menu.front() : *fits, player)) break;
     }
   }
 }
@@ -244,9 +254,7 @@ void BuyGrowth() {
   MyTeam().AutoPosition();
   for (int round = 0; round < kEach; ++round) {
     for (const Ref<Player>& player : LineUp()) {
-      for (const ItemPurchasable* item : goods) {
-        if (Pay(item->cost)) SharedControlSB::Instance->AdjustEffect(player, EffectOptionTable(item->effect), false);
-      }
+      for (const ItemPurchasable* item : goods) BuyAndUse(item, player);
     }
   }
 }
