@@ -171,7 +171,7 @@ void Ladder(benchmark::State& state, Manager::Style style) {
     double won = 0, played = 0, firstWon = 0, firstPlayed = 0, blowouts = 0, broadcast = 0, steps = 0;
     int careers = 0, promotions = 0;
   };
-  std::vector<Tally> byLeague(leagues);
+  std::map<int, Tally> byLeague;  // A league past the table's last row is played with that row.
   int seed = 0, stalled = 0, inDebt = 0;
   for (auto _ : state) {
     StartUnsavedCareer(++seed);
@@ -192,7 +192,7 @@ void Ladder(benchmark::State& state, Manager::Style style) {
       manager.PlaySeason();
       const int seasonWon = MyTeam().totalWinCount - won, seasonPlayed = MyTeam().totalPlayCount - played;
       const double share = 1.0 * seasonWon / std::max(seasonPlayed, 1);
-      Tally& tally = byLeague.at(stage);
+      Tally& tally = byLeague[stage];
       tally.won += seasonWon;
       tally.played += seasonPlayed;
       tally.blowouts += blowouts;
