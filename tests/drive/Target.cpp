@@ -30,6 +30,15 @@ void CollectWorldNodes(const Node& node, const std::string& end, std::vector<con
   for (const auto& child : node.ChildNodes()) CollectWorldNodes(*child, end, found);
 }
 
+// "slotPrefab#2": the path and the place, from 1, of the one meant among those that it names; 0 for them all.
+std::pair<std::string, size_t> SplitOrdinal(const std::string& text) {
+  const size_t hash = text.rfind('#');
+  if (hash == std::string::npos || hash + 1 == text.size()) return {text, 0};
+  const std::optional<float> nth = ParseFloat(text.substr(hash + 1));
+  if (!nth || *nth < 1 || *nth != float(size_t(*nth))) return {text, 0};
+  return {text.substr(0, hash), size_t(*nth)};
+}
+
 }  // namespace
 
 std::string ShortPath(const Node& node) { return WithoutClone(node.Path()); }
@@ -88,9 +97,19 @@ std::optional<Vec2> Target::AsPoint() const {
 
 std::vector<VisibleWidget> Target::MatchingWidgets() const {
   std::vector<VisibleWidget> widgets = ListVisibleWidgets();
+  const auto [path, nth] = word_.quoted ? std::pair(word_.text, size_t(0)) : SplitOrdinal(word_.text);
   std::erase_if(widgets, [&](const VisibleWidget& widget) {
-    return !(word_.quoted ? Languages::Shows(widget, word_.text, false) : PathEndsIn(*widget.node, word_.text));
+    return !(word_.quoted ? Languages::Shows(widget, word_.text, false) : PathEndsIn(*widget.node, path));
   });
+  if (nth > 0) {
+    // In reading order, whatever the size of the screen: rows from the top, and each row from the left.
+    std::ranges::stable_sort(widgets, [](const VisibleWidget& a, const VisibleWidget& b) {
+      const float top = a.screenRect.max.y, otherTop = b.screenRect.max.y;
+      return top != otherTop ? top > otherTop : a.screenRect.min.x < b.screenRect.min.x;
+    });
+    if (nth > widgets.size()) return {};
+    return {widgets[nth - 1]};
+  }
   std::ranges::reverse(widgets);
   // A whole text comes before one that only holds the words.
   std::ranges::stable_partition(

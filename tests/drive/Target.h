@@ -8,7 +8,8 @@
 namespace drive {
 
 // Something on the screen that a script names: the end of a node's path (see PathEndsIn), a "visible text"
-// or a part of one, or x,y in pixels from the top left corner, as in a screenshot.
+// or a part of one, or x,y in pixels from the top left corner, as in a screenshot. A path that ends in #N names the
+// Nth of the widgets that it finds, counted in reading order from 1, as the same card of a grid at every size.
 class Target {
  public:
   explicit Target(Word word) : word_(std::move(word)) {}

@@ -6,6 +6,7 @@
 #include "engine/fsm/StateMachine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/templates/Scenes.h"
+#include "engine/widgets/WidgetListing.h"
 #include "people/TycoonStateAD.h"
 #include "screens/crowd/MenuPeopleFollow.h"
 #include "tests/drive/Command.h"
@@ -34,7 +35,11 @@ void TapPlace(const Arguments& arguments) {
     if (const Handle<Node> place = root->Find(arguments.Text(0)); place && place->IsActive() && place->Layer() == 0)
       return Tap(Vec2(Camera::Main()->WorldToScreen(place->WorldPosition())));
   }
-  throw Error("there is no such node in the world");
+  // A widget as well, as a finger would touch its middle: a trap for what lies over it, at every size of the screen.
+  for (const VisibleWidget& widget : ListVisibleWidgets()) {
+    if (PathEndsIn(*widget.node, arguments.Text(0))) return Tap(widget.screenRect.Center());
+  }
+  throw Error("there is no such node in the world or on the screen");
 }
 
 void AwaitSelected(const Arguments& arguments) {
@@ -81,7 +86,7 @@ const CommandSet kCommands = {
     {"visit ID", "enters the first such house, past its menu",
      [](const Arguments& arguments) { EnterHouse(arguments.Text(0)); }},
     {"tap-walker KIND", "taps the marker of a player, recruit or spec (a request) as it moves", TapWalker},
-    {"tap-place PATH", "taps where that node of the world is seen, whatever lies over it", TapPlace},
+    {"tap-place PATH", "taps where that node of the world or that widget is seen, whatever lies over it", TapPlace},
     {"until-sent PLACE", "waits until the selected player is acting, outside or in the house of that id",
      AwaitSelected},
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/WidgetListing.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/controls/Button.h"
 #include "screens/cards/UIPlayerSlot.h"
 #include "screens/training/MachineMenus.h"
@@ -34,12 +35,14 @@ using VellPackage::Tycoon::Adoptor::SoftBall::HouseFingerStep;
 using VellPackage::Tycoon::Adoptor::SoftBall::UIPlayerSlot;
 using VellPackage::Tycoon::Adoptor::SoftBall::UITrainingBuildSlot;
 
-// Pixels that two rectangles may share before one is said to cover the other: a soft shadow, a bobbing fingertip.
+// The lengths below are in units of the page, which a larger screen draws with more pixels.
+float Units(float units) { return units * Canvas::PixelsPerUnit(); }
+// What two rectangles may share before one is said to cover the other: a soft shadow, a bobbing fingertip.
 constexpr float kTolerance = 4;
-// Pixels by which the middle of a spot's frame may lie beside the middle of its button: a frame a little larger than
-// its button, or standing on a corner of it.
+// How far the middle of a spot's frame may lie beside the middle of its button: a frame a little larger than its
+// button, or standing on a corner of it.
 constexpr float kFrameDrift = 12;
-// Pixels at the edges of the picture of a finger's hand that the hand leaves clear.
+// What the picture of a finger's hand leaves clear at its edges.
 constexpr float kHandMargin = 12;
 // The share of a house of the town that a finger pointing at it may cover.
 constexpr float kHiddenShare = 0.25f;
@@ -48,7 +51,7 @@ constexpr float kDimmestLight = 1.2f, kDimOpacity = 0.2f;
 
 bool Overlap(const Rect& a, const Rect& b) {
   const Rect shared = a.Intersection(b);
-  return !shared.IsEmpty() && shared.Width() > kTolerance && shared.Height() > kTolerance;
+  return !shared.IsEmpty() && shared.Width() > Units(kTolerance) && shared.Height() > Units(kTolerance);
 }
 
 // The lesson step that a node of a lesson belongs to, while it is shown. A step fades in where it will stand, and a
@@ -194,7 +197,7 @@ Screen Survey() {
     for (auto& [of, pointer] : pointers) {
       if (of == step && pointer.name == "finger" && pointer.node != widget.node && widget.drawn &&
           Within(*widget.node, *pointer.node))
-        pointer.rect = Union(pointer.rect, Inset(widget.screenRect, kHandMargin));
+        pointer.rect = Union(pointer.rect, Inset(widget.screenRect, Units(kHandMargin)));
     }
   }
   for (Lesson& lesson : screen.lessons) {
@@ -283,7 +286,7 @@ void CheckFrameOnTarget(const Screen& screen, const Lesson& lesson, const Tell& 
   for (const Pointer& pointer : lesson.pointers) {
     if (pointer.name != "spot") continue;
     const Vec2 drift = glm::abs(pointer.rect.Center() - target->screenRect.Center());
-    if (drift.x > kFrameDrift || drift.y > kFrameDrift)
+    if (drift.x > Units(kFrameDrift) || drift.y > Units(kFrameDrift))
       tell(lesson,
            Format("draws its frame {0},{1} px beside its target {2}", int(drift.x), int(drift.y), lesson.target));
   }
