@@ -42,6 +42,7 @@ void RegisterTutorial() {
   Register<PMTuFsmEvent>();
   Register<PMTuMenu>();
   Register<TutorialMenuPanel>();
+  Register<TutorialOwnMenus>();
   Register<TutorialMenu>();
   Register<MenuTuto>();
   Register<MenuTutoPage>();

@@ -21,6 +21,7 @@
 #include "tests/drive/Target.h"
 #include "ui/buttons/OnButtonAction.h"
 #include "ui/menu/MenuManager.h"
+#include "ui/tutorial/menus/TutorialMenuManager.h"
 #include "ui/tutorial/menus/TutorialMenus.h"
 
 namespace drive {
@@ -31,6 +32,7 @@ using VellPackage::Menu;
 using VellPackage::MenuManager;
 using VellPackage::OnButtonToNamed;
 using VellPackage::TutorialMenu;
+using VellPackage::TutorialOwnMenus;
 using VellPackage::Tycoon::Adoptor::SoftBall::HouseFingerStep;
 using VellPackage::Tycoon::Adoptor::SoftBall::UIPlayerSlot;
 using VellPackage::Tycoon::Adoptor::SoftBall::UITrainingBuildSlot;
@@ -366,6 +368,29 @@ void CheckHouseInView(const Screen& screen, const Lesson& lesson, const Tell& te
   }
 }
 
+// The pages and dialogs of the main menus that are open.
+std::vector<Handle<Menu>> OpenPages() {
+  std::vector<Handle<Menu>> pages;
+  if (!MenuManager::Instance) return pages;
+  for (const Handle<Menu> menu : MenuManager::Instance->ActiveMenus()) {
+    const Handle<Node> panel = menu->GetNode()->Parent();
+    if (menu->IsOpen() && panel && (panel->Name() == "pages" || panel->Name() == "dialogs")) pages.push_back(menu);
+  }
+  return pages;
+}
+
+// A step is drawn over no page or dialog but its own: those that were open when it was first seen, the one that holds
+// the button that it points at, and those that it names as its own.
+void CheckOverOwnPages(const std::vector<Handle<Menu>>& seenFirst, const Lesson& lesson, const Tell& tell) {
+  const Handle<Button> button = TargetOf(lesson);
+  const Handle<TutorialOwnMenus> named = lesson.step->GetNode()->GetComponent<TutorialOwnMenus>();
+  for (const Handle<Menu> page : OpenPages()) {
+    if (std::ranges::count(seenFirst, page) || (button && Within(*button->GetNode(), *page->GetNode()))) continue;
+    if (named && std::ranges::count(named->menus, page->Name())) continue;
+    tell(lesson, "is drawn over " + ShortPath(*page->GetNode()) + ", which is not its own");
+  }
+}
+
 // No toast is drawn over a step's words.
 void CheckToastsClear(const Screen& screen, const Lesson& lesson, const Tell& tell) {
   for (const Rect& toast : screen.toasts) {
@@ -404,6 +429,19 @@ void CheckLessonPanels() {
   }();
   (void)listed;
   const Screen screen = Survey();
+  // The pages that were open when each step that is up was first seen.
+  static std::vector<std::pair<Handle<TutorialMenu>, std::vector<Handle<Menu>>>> pagesAtFirstSight;
+  const auto isUp = [&](const Handle<TutorialMenu>& step) {
+    return std::ranges::any_of(screen.lessons, [&](const Lesson& lesson) { return lesson.step == step; });
+  };
+  std::erase_if(pagesAtFirstSight, [&](const auto& seen) { return !isUp(seen.first); });
+  const auto seenFirst = [&](const Lesson& lesson) -> const std::vector<Handle<Menu>>& {
+    const auto at =
+        std::ranges::find_if(pagesAtFirstSight, [&](const auto& seen) { return seen.first == lesson.step; });
+    if (at != pagesAtFirstSight.end()) return at->second;
+    return pagesAtFirstSight.emplace_back(lesson.step, OpenPages()).second;
+  };
+  for (const Lesson& lesson : screen.lessons) seenFirst(lesson);
   const Tell tell = [&](const Lesson& lesson, const std::string& what) {
     const std::string message = Format("the lesson step {0} {1}", ShortPath(*lesson.step->GetNode()), what);
     if (told.insert(message).second) ReportFault(message);
@@ -417,6 +455,7 @@ void CheckLessonPanels() {
     CheckCardsOverRows(screen, lesson, tell);
     CheckHouseInView(screen, lesson, tell);
     CheckToastsClear(screen, lesson, tell);
+    CheckOverOwnPages(seenFirst(lesson), lesson, tell);
   }
 }
 

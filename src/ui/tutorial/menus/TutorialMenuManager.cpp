@@ -7,11 +7,24 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Lasting.h"
 #include "engine/scene/timing/Frame.h"
+#include "engine/scene/timing/Time.h"
 #include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/controls/Button.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/menus/TutorialCanvas.h"
 
 namespace VellPackage {
 namespace {
+
+// Seconds after a step came in which a page or a dialog that opens counts as its own: one that the same touch opened.
+constexpr float kStepsFirstMoment = 0.05f;
+
+// Of the panels of the main menus, those of the pages and dialogs, over which a step of another is out of place.
+bool IsPageOrDialog(const Menu& menu) {
+  const Handle<Node> panel = menu.GetNode()->Parent();
+  return panel && (panel->Name() == "pages" || panel->Name() == "dialogs");
+}
 
 Handle<Menu> MenuNamed(Handle<TutorialMenuPanel> panel, const std::string& name) {
   if (!panel) return nullptr;
@@ -37,11 +50,22 @@ void TutorialMenuPanel::BringBack() {
   ShowPanels();
 }
 
+void TutorialMenuPanel::StandAside(bool aside) {
+  if (aside == isStandingAside) return;
+  isStandingAside = aside;
+  ShowPanels();
+}
+
 void TutorialMenuPanel::ShowPanels() {
   for (const Handle<TutorialMenuPanel> panel : TutorialMenuManager::Instance()->Panels()) {
     if (const Handle<Canvas> canvas = panel ? panel->Tf()->GetComponent<Canvas>() : nullptr)
-      canvas->SetEnabled(!isSetAside);
+      canvas->SetEnabled(!IsSetAside());
   }
+}
+
+void TutorialOwnMenus::Describe(TypeBuilder<TutorialOwnMenus>& type) {
+  type.Base<Component>();
+  type.Field<&TutorialOwnMenus::menus>();
 }
 
 void TutorialMenuPanel::PrepareMenu() {
@@ -54,7 +78,7 @@ void TutorialMenuPanel::PrepareMenu() {
 void TutorialMenuPanel::Register() {
   if (menuPool.empty()) PrepareMenu();
   TutorialMenuManager::Instance()->RegisterMenuPanel(this);
-  if (const Handle<Canvas> canvas = Tf()->GetComponent<Canvas>()) canvas->SetEnabled(!isSetAside);
+  if (const Handle<Canvas> canvas = Tf()->GetComponent<Canvas>()) canvas->SetEnabled(!IsSetAside());
 }
 
 void TutorialMenuPanel::OnDisabled() {
@@ -124,9 +148,51 @@ std::vector<Handle<Node>> TutorialMenuManager::PanelChildren() const {
   return children;
 }
 
+// After the frame's updates, so that a dialog that a touch opened is never drawn under a step.
+void TutorialMenuManager::LateUpdate() { StandAsideUnderStrangers(); }
+
 void TutorialMenuManager::Update() {
   if (!Input::BackPressed()) return;
   if ((isTipPhase || TutorialManager::Instance()->IsInTutorial()) && Input::ConsumeBack()) BackEventProc();
+}
+
+bool TutorialMenuManager::IsOwnMenu(const Menu& menu, const std::vector<Handle<Menu>>& steps) const {
+  if (Time::RealNow() - stepCameAt_ < kStepsFirstMoment) return true;
+  const Handle<MenuManager> menus = MenuManager::Instance;
+  for (const Handle<Menu> step : steps) {
+    const Handle<TuRectPosMatch> pointer = step->GetNode()->GetComponent<TuRectPosMatch>();
+    const Handle<Button> button = pointer && menus ? menus->GetNamedButton(pointer->buttonName) : nullptr;
+    if (button && button->GetNode()->IsInside(menu.GetNode())) return true;
+    const Handle<TutorialOwnMenus> own = step->GetNode()->GetComponent<TutorialOwnMenus>();
+    if (own && std::ranges::count(own->menus, menu.Name())) return true;
+  }
+  return false;
+}
+
+void TutorialMenuManager::StandAsideUnderStrangers() {
+  std::vector<Handle<Menu>> steps;
+  for (const Handle<TutorialMenuPanel> panel : menuPanelPool) {
+    for (const Handle<Menu> menu : panel->menuPool) {
+      if (menu && menu->IsOpen()) steps.push_back(menu);
+    }
+  }
+  if (std::ranges::any_of(steps, [&](Handle<Menu> step) { return !std::ranges::count(shownSteps_, step); }))
+    stepCameAt_ = Time::RealNow();
+  shownSteps_ = steps;
+
+  std::vector<Handle<Menu>> open;
+  if (MenuManager::Instance) {
+    for (const Handle<Menu> menu : MenuManager::Instance->ActiveMenus()) {
+      if (menu->IsOpen() && IsPageOrDialog(*menu)) open.push_back(menu);
+    }
+  }
+  std::erase_if(knownMenus_, [&](Handle<Menu> menu) { return !std::ranges::count(open, menu); });
+  std::erase_if(strangers_, [&](Handle<Menu> menu) { return !std::ranges::count(open, menu); });
+  for (const Handle<Menu> menu : open) {
+    if (std::ranges::count(knownMenus_, menu) || std::ranges::count(strangers_, menu)) continue;
+    (steps.empty() || IsOwnMenu(*menu, steps) ? knownMenus_ : strangers_).push_back(menu);
+  }
+  TutorialMenuPanel::StandAside(!steps.empty() && !strangers_.empty());
 }
 
 void TutorialMenuManager::BackEventProc() {
