@@ -108,6 +108,14 @@ const std::map<std::string, std::vector<std::string>> kSpokenOf = {
     {"equipUse", {"categories", "itemPrefab"}},
 };
 
+// What a step's words name for the player to press or to look at, which no shade may dim, by the ends of the paths of
+// their nodes: the step must leave them as they are or lift them above its shade.
+const std::map<std::string, std::vector<std::string>> kNamedUndimmed = {
+    {"matchChance", {"playBtn", "skipBtn"}},
+    {"mediaDone", {"modalFan/panel"}},
+    {"livingDone", {"moveClose"}},
+};
+
 // A shade that dims the screen under it, unlike the see-through one of a step that only points, and one that stays: the
 // shade of a step, a dialog or a passage that is fading out is left alone.
 bool Dims(const VisibleWidget& widget) {
@@ -270,6 +278,31 @@ void CheckSpokenOfClear(const Screen& screen, const Lesson& lesson, const Tell& 
   }
 }
 
+// The first shade that is drawn dimming over the widget, but for one of its own, or nothing.
+const VisibleWidget* DimmedUnder(const Screen& screen, const VisibleWidget& widget) {
+  const auto at = std::ranges::find_if(screen.widgets, [&](const VisibleWidget& w) { return w.node == widget.node; });
+  if (at == screen.widgets.end()) return nullptr;
+  for (auto over = at + 1; over != screen.widgets.end(); ++over) {
+    if (!over->drawn || Within(*over->node, *widget.node) || !Dims(*over)) continue;
+    if (!over->screenRect.Intersection(at->screenRect).IsEmpty()) return &*over;
+  }
+  return nullptr;
+}
+
+// What the words name, as the button to press or the result to look at, shows as it is: no shade dims it.
+void CheckNamedUndimmed(const Screen& screen, const Lesson& lesson, const Tell& tell) {
+  const auto spoken = kNamedUndimmed.find(lesson.step->GetNode()->Name());
+  if (spoken == kNamedUndimmed.end()) return;
+  for (const size_t other : screen.others) {
+    const VisibleWidget& widget = screen.widgets[other];
+    if (!widget.drawn) continue;
+    if (std::ranges::none_of(spoken->second, [&](const std::string& end) { return PathEndsIn(*widget.node, end); }))
+      continue;
+    if (const VisibleWidget* shade = DimmedUnder(screen, widget))
+      tell(lesson, "dims the " + ShortPath(*widget.node) + " that its words name under " + ShortPath(*shade->node));
+  }
+}
+
 // Whether the menu that holds the node has come to rest, or the node lies in none.
 bool AtRest(const Node& node) {
   for (Handle<Node> at = node.Parent(); at; at = at->Parent()) {
@@ -412,8 +445,10 @@ std::vector<std::string> UnknownSpokenOfSteps() {
     }
   }
   std::vector<std::string> unknown;
-  for (const auto& [step, _] : kSpokenOf) {
-    if (!steps.contains(step)) unknown.push_back(step);
+  for (const auto* table : {&kSpokenOf, &kNamedUndimmed}) {
+    for (const auto& [step, _] : *table) {
+      if (!steps.contains(step)) unknown.push_back(step);
+    }
   }
   return unknown;
 }
@@ -450,6 +485,7 @@ void CheckLessonPanels() {
     CheckPointersClear(lesson, tell);
     CheckCountersClear(screen, lesson, tell);
     CheckSpokenOfClear(screen, lesson, tell);
+    CheckNamedUndimmed(screen, lesson, tell);
     CheckFrameOnTarget(screen, lesson, tell);
     CheckTargetUndimmed(screen, lesson, tell);
     CheckCardsOverRows(screen, lesson, tell);

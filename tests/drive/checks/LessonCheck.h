@@ -11,6 +11,7 @@ namespace drive {
 // - lays its words, its spot or its finger over the coins or the clock;
 // - covers with its words, its finger or a panel of its own what its words speak of (the node names listed for it in
 //   LessonCheck.cpp);
+// - leaves dimmed under a shade a control or a result that its words name (a second list there);
 // - draws its spot's frame off the button that the spot stands for;
 // - leaves that button dimmed under a shade that is not the button's own;
 // - lifts a card of a player or a machine onto another card of the page, or covers it with its words;
@@ -21,7 +22,7 @@ namespace drive {
 // Every script line ends with it. The first call also reports each step named in that list that no lesson has.
 void CheckLessonPanels();
 
-// The steps named in the list of what the words speak of that no lesson of data/Tutorial has.
+// The steps named in the lists of what the words speak of and name that no lesson of data/Tutorial has.
 std::vector<std::string> UnknownSpokenOfSteps();
 
 }  // namespace drive
