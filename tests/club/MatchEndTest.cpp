@@ -74,8 +74,11 @@ TEST_F(MatchEndTest, ABattingPitcherTiresOnceAndAMissingOneIsSkipped) {
   SettleNextGame(1, 0);
   EXPECT_EQ(pitcher->stats->currentCondition, 1000 - Settings().gamePerDecreasesCond);
 
+  // Setting a match up fills an open place, so the pitcher goes missing after it.
+  SetUpMatch(NextSeasonGame());
   MyTeam().pitcher = TeamVal::kNoPlayer;
-  SettleNextGame(1, 0);
+  SetScore(1, 0);
+  Rules::MatchEnd();
   EXPECT_EQ(TycoonStateSB::Instance->matchEndStatUpResult.size(), 9u);
 }
 
