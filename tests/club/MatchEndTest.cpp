@@ -133,16 +133,22 @@ TEST_F(MatchEndTest, AMatchCanBeSetUpWithoutBatters) {
   EXPECT_EQ(AtBatDecision::GetRunning(), AtBat::kStrikeout);
 }
 
-// Get ready fills an open place of either club as Auto does; a club short of players is left to forfeit.
+// Setting a match up makes a rival's line-up whole as Auto does, and mends the player's where it names nobody of the
+// club; a place the player left open stays open for the ready screen to ask for. A club short of players forfeits.
 TEST_F(MatchEndTest, GetReadyStartsNoMatchWithAPlaceThatNamesNobody) {
-  MyTeam().defense.at(3) = TeamVal::kNoPlayer;
-  MyTeam().batting.at(2) = TeamVal::kNoPlayer;
+  MyTeam().defense.at(3) = 999999;
+  MyTeam().batting.at(2) = -7;
   SetUpMatch(GameType::Regular);
   TeamVal& rival = Match().myTeamIsHome ? *Match().awayTeam : *Match().homeTeam;
   rival.pitcher = TeamVal::kNoPlayer;
   Match().FillOpenPlaces();
   EXPECT_TRUE(MyTeam().IsLineUpWhole());
   EXPECT_TRUE(rival.IsLineUpWhole());
+
+  MyTeam().defense.at(3) = TeamVal::kNoPlayer;
+  SetUpMatch(GameType::Regular);
+  EXPECT_EQ(MyTeam().defense.at(3), TeamVal::kNoPlayer);
+  EXPECT_FALSE(Rules::IsAvailableMatchStart());
 
   test::Play("retire 3");
   MyTeam().pitcher = TeamVal::kNoPlayer;

@@ -101,11 +101,18 @@ bool TeamVal::IsLineUpWhole() const {
          std::ssize(batting) == kBatterCount && std::ranges::all_of(batting, names);
 }
 
+bool TeamVal::IsLineUpOpenOnly() const {
+  const auto namesOrOpen = [this](int uid) { return uid == kNoPlayer || GetPlayerFromUID(uid) != nullptr; };
+  return namesOrOpen(pitcher) && std::ssize(defense) == kFielderCount && std::ranges::all_of(defense, namesOrOpen) &&
+         std::ssize(batting) <= kBatterCount && std::ranges::all_of(batting, namesOrOpen);
+}
+
 void TeamVal::AutoPosition() {
   const Assignment placed = AssignPositions(allPlayer);
   for (const Ref<Player>& player : placed) RemoveFromBenches(UidOf(player));
 
   pitcher = UidOf(placed.front());
+  defense.resize(kFielderCount, kNoPlayer);
   for (int slot = 0; slot < kFielderCount; ++slot) defense.at(slot) = UidOf(placed[slot + 1]);
   batting = defense;
   batting.push_back(placed.back() ? placed.back()->uid : pitcher);
