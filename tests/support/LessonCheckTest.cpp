@@ -10,7 +10,9 @@
 #include "tests/support/TestGame.h"
 #include "tests/support/TestNodes.h"
 #include "town/view/FieldManager.h"
+#include "ui/menu/MenuManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/menus/TutorialMenuManager.h"
 
 // The lesson check fails the scripts whose lessons hide what they speak of: each of its checks must see a bad panel.
 namespace drive {
@@ -109,6 +111,37 @@ TEST(LessonCheckTest, EachCheckReportsABadPanel) {
       EXPECT_THAT(capture.Faults(), testing::IsEmpty());
     }
   }
+}
+
+// A step that says its words over the fans' result, which it must leave undimmed; a dialog that opens after it is no
+// page of its own, so the step stands aside under it, and is reported if drawn all the same.
+TEST(LessonCheckTest, AStepThatDimsWhatItNamesOrStaysOverAStrangeDialogIsReported) {
+  test::BootGame();
+  test::Spawn("{use: Kit/ui_root, dialogs: [{name: Strange, MenuImmediatlyCommon: {}, size: [300, 200], Panel: {}}]}");
+  DataFiles::AddText("Tutorial/checked.yaml", R"(
+use: Kit/tutorial:root
+StateMachine: {start: look, states: {look: {do: [step: mediaDone]}}}
+steps:
+  - {name: mediaDone, use: Kit/tutorial:say, with: {key: ok, side: top}}
+)");
+  test::SpawnOnCanvas("children: [{name: modalFan, children: [{name: panel, size: [200, 100], Panel: {}}]}]");
+  ASSERT_TRUE(VellPackage::TutorialManager::Instance()->CheckAndStartTutorial("checked"));
+  test::RunSeconds(1);
+  {
+    const FaultCapture capture;
+    CheckLessonPanels();
+    EXPECT_THAT(capture.Faults(), testing::Contains(HasSubstr("modalFan/panel that its words name")));
+  }
+  VellPackage::MenuManager::Instance->OpenMenu("Strange");
+  test::RunSeconds(0.5f);
+  EXPECT_THAT(VellPackage::TutorialMenuManager::Instance()->WordsOnScreen(), testing::IsEmpty());
+  const FaultCapture capture;
+  CheckLessonPanels();
+  EXPECT_THAT(capture.Faults(), testing::Not(testing::Contains(HasSubstr("Strange"))));
+  VellPackage::TutorialMenuPanel::StandAside(false);
+  CheckLessonPanels();
+  EXPECT_THAT(capture.Faults(),
+              testing::Contains(HasSubstr("drawn over ui/canvas/dialogs/Strange, which is not its own")));
 }
 
 TEST(LessonCheckTest, AHouseThatALessonPointsAtIsBroughtIntoViewAndReportedOffIt) {

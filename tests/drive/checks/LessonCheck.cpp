@@ -466,10 +466,8 @@ void CheckLessonPanels() {
   const Screen screen = Survey();
   // The pages that were open when each step that is up was first seen.
   static std::vector<std::pair<Handle<TutorialMenu>, std::vector<Handle<Menu>>>> pagesAtFirstSight;
-  const auto isUp = [&](const Handle<TutorialMenu>& step) {
-    return std::ranges::any_of(screen.lessons, [&](const Lesson& lesson) { return lesson.step == step; });
-  };
-  std::erase_if(pagesAtFirstSight, [&](const auto& seen) { return !isUp(seen.first); });
+  // A step that stands aside keeps what it saw first.
+  std::erase_if(pagesAtFirstSight, [&](const auto& seen) { return !seen.first || !seen.first->IsOpen(); });
   const auto seenFirst = [&](const Lesson& lesson) -> const std::vector<Handle<Menu>>& {
     const auto at =
         std::ranges::find_if(pagesAtFirstSight, [&](const auto& seen) { return seen.first == lesson.step; });
