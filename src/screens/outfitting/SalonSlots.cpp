@@ -123,7 +123,7 @@ void UIHairSelectPlayerSlot::OnButtonDetail() {
 void UISelectedHairInfo::Describe(TypeBuilder<UISelectedHairInfo>& type) {
   using T = UISelectedHairInfo;
   type.Base<Component>();
-  type.Fields<&T::hairCost, &T::stateTab>();
+  type.Fields<&T::hairCost, &T::stateTab, &T::restyleLabel>();
   type.Methods<&T::OnButtonBuy>();
 }
 
@@ -139,6 +139,10 @@ void UISelectedHairInfo::OnSelectedHairChange(Ref<ItemVal> item) {
   _hair = std::move(item);
   stateTab.Select(ItemVal::IsValid(_hair) ? 0 : 1);
   if (ItemVal::IsValid(_hair)) hairCost.SetCost(PriceOf(*_hair));
+  if (restyleLabel) {
+    restyleLabel->key = TutorialManager::Instance()->IsInTutorial() ? "salonRestyleFree" : "salonRestyle";
+    restyleLabel->OnLocalize();
+  }
 }
 
 void UISelectedHairInfo::OnButtonBuy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "club/roster/Player.h"
+#include "core/local/Localize.h"
 #include "economy/CostText.h"
 #include "ui/tabs/TabKinds.h"
 #include "ui/widgets/ImageSelect.h"
@@ -55,6 +56,8 @@ class UISelectedHairInfo : public Component {
 
   CostTextMesh hairCost;
   TabSelectValue stateTab;  // 0 a style is chosen, 1 none.
+  // The restyle button's label, which says what a press charges: nothing while a lesson runs.
+  Handle<Localize> restyleLabel;
 
  protected:
   void OnEnabled() override;
