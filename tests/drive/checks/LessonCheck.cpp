@@ -124,6 +124,7 @@ bool Dims(const VisibleWidget& widget) {
   const Color color = graphic->GetColor();
   if (color.a < kDimOpacity || color.r + color.g + color.b > kDimmestLight) return false;
   for (Handle<Node> at = widget.node; at; at = at->Parent()) {
+    if (at->Name() == "finger") return false;  // the shadow of a hand
     if (const Handle<Menu> menu = at->GetComponent<Menu>()) return menu->LifeStep() == MenuLifeStep::Live;
   }
   return true;
