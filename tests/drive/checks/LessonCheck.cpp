@@ -425,6 +425,16 @@ void CheckOverOwnPages(const std::vector<Handle<Menu>>& seenFirst, const Lesson&
   }
 }
 
+// A step's words and hand lie inside the screen, where the player sees them whole.
+void CheckOnScreen(const Lesson& lesson, const Tell& tell) {
+  const Rect whole{Vec2(-Units(kTolerance)), engine::Screen::Size() + Units(kTolerance)};
+  if (lesson.speech.Intersection(whole) != lesson.speech) tell(lesson, "has its words cut by the edge of the screen");
+  for (const Pointer& pointer : lesson.pointers) {
+    if (pointer.name == "finger" && pointer.rect.Intersection(whole) != pointer.rect)
+      tell(lesson, "has its finger cut by the edge of the screen");
+  }
+}
+
 // No toast is drawn over a step's words.
 void CheckToastsClear(const Screen& screen, const Lesson& lesson, const Tell& tell) {
   for (const Rect& toast : screen.toasts) {
@@ -490,6 +500,7 @@ void CheckLessonPanels() {
     CheckCardsOverRows(screen, lesson, tell);
     CheckHouseInView(screen, lesson, tell);
     CheckToastsClear(screen, lesson, tell);
+    CheckOnScreen(lesson, tell);
     CheckOverOwnPages(seenFirst(lesson), lesson, tell);
   }
 }

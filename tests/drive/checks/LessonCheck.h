@@ -16,7 +16,7 @@ namespace drive {
 // - leaves that button dimmed under a shade that is not the button's own;
 // - lifts a card of a player or a machine onto another card of the page, or covers it with its words;
 // - points at a house of the town that lies off the screen, or under the ticker, its words or its finger;
-// - has its words under a toast;
+// - has its words under a toast, or its words or its finger cut by the edge of the screen;
 // - is drawn over a page or a dialog that is not its own: one that opened after it was first seen, holds no button that
 //   it points at, and that it does not name as its own.
 // Every script line ends with it. The first call also reports each step named in that list that no lesson has.
