@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/base/Format.h"
+#include "engine/reflect/SavedWalk.h"
 
 namespace engine {
 namespace {
@@ -15,58 +15,25 @@ bool IsNamedValue(const TypeInfo& type, int value) {
   return type.values.empty() || std::ranges::find(type.values, value, &EnumValue::value) != type.values.end();
 }
 
-class BoundsWalk {
+class BoundsWalk : public SavedWalk {
  public:
   std::optional<Breach> breach;
 
-  void Fields(const TypeInfo& type, void* value, const std::string& owner) {
-    for (const FieldInfo& field : type.fields) {
-      if (breach) return;
-      if (!field.saved) continue;
-      const std::string name = owner + "." + std::string(field.name);
-      void* member = field.access(value);
-      if (field.bounds.IsSet()) Bounded(field, value, member, name);
-      if (!breach) Value(field.type(), member, name);
-    }
-  }
-
  private:
-  void Fail(const std::string& member, std::string what) { breach = Breach{member, std::move(what)}; }
-
-  void Value(const TypeInfo& type, void* value, const std::string& name) {
-    switch (type.kind) {
-      case TypeKind::Float:
-      case TypeKind::Double:
-        if (!std::isfinite(*NumberIn(type, value))) Fail(name, "a finite number");
-        return;
-      case TypeKind::Enum:
-        if (!IsNamedValue(type, type.access.getInt(value))) Fail(name, "one of the values of " + type.name);
-        return;
-      case TypeKind::Ref: return Referent(type, value, name);
-      case TypeKind::Struct:
-      case TypeKind::Class: return Fields(type, value, name);
-      case TypeKind::List:
-      case TypeKind::Optional:
-      case TypeKind::Map: return Items(type, value, name);
-      default: return;
-    }
+  void Fail(const std::string& member, std::string what) {
+    breach = Breach{member, std::move(what)};
+    Stop();
   }
 
-  // A record is named anew by its class; a shared list or map keeps the name of its member.
-  void Referent(const TypeInfo& type, void* value, const std::string& name) {
-    void* referent = type.access.getShared(value).get();
-    if (!referent || !seen_.insert(referent).second) return;
-    const TypeInfo& element = type.element();
-    if (element.kind != TypeKind::Class) return Value(element, referent, name);
-    const TypeInfo& actual = TypeOf(*static_cast<Object*>(referent));
-    Fields(actual, referent, actual.name);
+  void OnMember(const FieldInfo& field, void* owner, void* member, const std::string& name) override {
+    if (field.bounds.IsSet()) Bounded(field, owner, member, name);
   }
 
-  void Items(const TypeInfo& type, void* value, const std::string& name) {
-    const ValueAccess& access = type.access;
-    for (size_t i = 0; i < access.size(value) && !breach; ++i) {
-      if (type.kind == TypeKind::Map) Value(type.key(), access.key(value, i), name + ".key");
-      if (!breach) Value(type.element(), access.item(value, i), name);
+  void OnPlain(const TypeInfo& type, void* value, const std::string& name) override {
+    const bool isFloat = type.kind == TypeKind::Float || type.kind == TypeKind::Double;
+    if (isFloat && !std::isfinite(*NumberIn(type, value))) return Fail(name, "a finite number");
+    if (type.kind == TypeKind::Enum && !IsNamedValue(type, type.access.getInt(value))) {
+      Fail(name, "one of the values of " + type.name);
     }
   }
 
@@ -101,8 +68,6 @@ class BoundsWalk {
     }
     if (bounds.within && !bounds.within(owner, value)) Fail(name, std::string(bounds.what));
   }
-
-  std::set<const void*> seen_;
 };
 
 }  // namespace
@@ -123,7 +88,7 @@ std::optional<double> NumberIn(const TypeInfo& type, const void* value) {
 
 std::optional<Breach> FindBreach(const TypeInfo& type, const void* value) {
   BoundsWalk walk;
-  walk.Fields(type, const_cast<void*>(value), type.name);
+  walk.Walk(type, const_cast<void*>(value));
   return walk.breach;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/base/Fault.h"
 #include "engine/base/Format.h"
 #include "engine/reflect/Cloner.h"
+#include "engine/reflect/SavedWalk.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/storage/ObjectStream.h"
 #include "people/PrefAdoptor.h"
@@ -300,28 +301,17 @@ struct Member {
   const engine::FieldInfo* field = nullptr;  // For a list or a map.
 };
 
-// Walks a career as its stream does, each record once.
-class MemberWalk {
+// The plain values and the lists of a career as its stream holds them.
+class MemberWalk : public engine::SavedWalk {
  public:
-  explicit MemberWalk(Object& root) {
-    const TypeInfo& type = engine::TypeOf(root);
-    Fields(type, engine::AddressOf(root), type.name);
-  }
+  explicit MemberWalk(Object& root) { Walk(engine::TypeOf(root), engine::AddressOf(root)); }
   std::vector<Member> members;
   std::vector<Member> lists;
   std::set<std::string> names;  // Of every member, whatever it holds.
 
  private:
-  void Fields(const TypeInfo& type, void* value, const std::string& owner) {
-    for (const engine::FieldInfo& field : type.fields) {
-      if (!field.saved) continue;
-      const std::string name = owner + "." + std::string(field.name);
-      names.insert(name);
-      NoteList(field, field.access(value), name);
-      Value(field.type(), field.access(value), name);
-    }
-  }
-  void NoteList(const engine::FieldInfo& field, void* value, const std::string& name) {
+  void OnMember(const engine::FieldInfo& field, void*, void* value, const std::string& name) override {
+    names.insert(name);
     const TypeInfo* type = &field.type();
     if (type->kind == TypeKind::Ref && type->element().kind != TypeKind::Class) {
       value = type->access.getShared(value).get();
@@ -330,44 +320,9 @@ class MemberWalk {
     const bool isList = type->kind == TypeKind::List || type->kind == TypeKind::Map;
     if (value && isList && type->access.resize) lists.push_back({name, type, value, &field});
   }
-  void Value(const TypeInfo& type, void* value, const std::string& name) {
-    switch (type.kind) {
-      case TypeKind::Bool:
-      case TypeKind::Byte:
-      case TypeKind::Short:
-      case TypeKind::Int:
-      case TypeKind::Long:
-      case TypeKind::Float:
-      case TypeKind::Double:
-      case TypeKind::String:
-      case TypeKind::Enum: members.push_back({name, &type, value}); return;
-      case TypeKind::Ref: return Referent(type, value, name);
-      case TypeKind::Struct:
-      case TypeKind::Class: return Fields(type, value, name);
-      case TypeKind::List:
-      case TypeKind::Optional:
-      case TypeKind::Map: return Items(type, value, name);
-      default: return;
-    }
+  void OnPlain(const TypeInfo& type, void* value, const std::string& name) override {
+    members.push_back({name, &type, value});
   }
-  // A record is named anew by its class; a shared list or map keeps the name of its member.
-  void Referent(const TypeInfo& type, void* value, const std::string& name) {
-    void* referent = type.access.getShared(value).get();
-    if (!referent || !seen_.insert(referent).second) return;
-    const TypeInfo& element = type.element();
-    if (element.kind != TypeKind::Class) return Value(element, referent, name);
-    const TypeInfo& actual = engine::TypeOf(*static_cast<Object*>(referent));
-    Fields(actual, referent, actual.name);
-  }
-  void Items(const TypeInfo& type, void* value, const std::string& name) {
-    const engine::ValueAccess& access = type.access;
-    for (size_t i = 0; i < access.size(value); ++i) {
-      if (type.kind == TypeKind::Map) Value(type.key(), access.key(value, i), name + ".key");
-      Value(type.element(), access.item(value, i), name);
-    }
-  }
-
-  std::set<const void*> seen_;
 };
 
 template <class Number>
