@@ -95,7 +95,7 @@ void RebuildSlotIndex(SaveSlotData& index) {
     wins += career.MyTeam()->totalWinCount;
   }
   index.totalWinCount = static_cast<int>(std::clamp<int64_t>(wins, index.totalWinCount, INT_MAX));
-  LogWarning("The slot index could not be read; it was made again from the careers in the folder.");
+  LogWarning("The slot index was made again from the careers in the folder.");
 }
 
 // The store's transactions of the career on the disk, as it was read or last written.

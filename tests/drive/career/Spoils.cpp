@@ -344,13 +344,18 @@ void SetNumber(void* address, const std::string& value) {
 
 std::span<const GraphSpoil> GraphSpoils() { return kGraphSpoils; }
 
-Bytes WithMemberRenamed(const Bytes& file, std::string_view member) {
+Bytes WithMemberRenamed(const Bytes& file, std::string_view member, std::string_view renamed) {
+  if (!renamed.empty() && renamed.size() != member.size()) throw Error("expected a new name of the same length");
   const std::optional<DesCipher> cipher = SaveCipher::Load();
   std::optional<Bytes> stream = cipher->Decipher(file);
   if (!stream) throw Error("the file does not decipher");
   const auto found = std::ranges::search(*stream, member);
   if (found.empty()) throw Error("the stream has no member " + std::string(member));
-  found.back() = 'X';
+  if (renamed.empty()) {
+    found.back() = 'X';
+  } else {
+    std::ranges::copy(renamed, found.begin());
+  }
   return cipher->Encipher(std::move(*stream));
 }
 

@@ -47,8 +47,8 @@ Bytes SpoiledSave(std::string_view kind, int megabytes);
 std::string TrialList();
 
 // The bytes of a save file whose stream holds the member under another name, as a later version that renamed it
-// would write it.
-Bytes WithMemberRenamed(const Bytes& file, std::string_view member);
+// would write it: `renamed`, of the same length, or else the name with its last letter an X.
+Bytes WithMemberRenamed(const Bytes& file, std::string_view member, std::string_view renamed = "");
 
 // The plain members of a career, each once in the order of its stream, with the kind of their values: "HouseVal.pos.y
 // number", "Appearance.face text".

@@ -43,14 +43,17 @@ void RenameMember(const Arguments& arguments) {
   const Disk::Path file = UserFolders::DataFile(arguments.Text(0));
   const std::optional<Bytes> bytes = Disk::Current().Read(file);
   if (!bytes) throw Error("cannot read " + file.string());
-  WriteInFolder(arguments.Text(0), Career::WithMemberRenamed(*bytes, arguments.Text(1)));
+  WriteInFolder(arguments.Text(0),
+                Career::WithMemberRenamed(*bytes, arguments.Text(1), arguments.Has(2) ? arguments.Text(2) : ""));
 }
 
 const CommandSet kCommands = {
     {"spoil-save KIND [MEGABYTES]", "writes a damaged or hostile copy of the career over its save", SpoilSave},
     {"spoil-file FILE KIND", "writes a spoiled copy of the career over that file of the save folder",
      [](const Arguments& arguments) { WriteInFolder(arguments.Text(0), Career::SpoiledSave(arguments.Text(1), 4)); }},
-    {"rename-member FILE MEMBER", "renames a member in that save file of the folder, as a newer version might",
+    {"rename-member FILE MEMBER [NAME]",
+     "renames a member in that save file of the folder, as a newer version might: to a NAME of the same length, or "
+     "with its last letter an X",
      RenameMember},
     {"spoil-trials", "lists each kind of `spoil-save` with what the game must make of it: refused, newer or plays",
      [](const Arguments&) { std::cout << Career::TrialList(); }},
