@@ -16,16 +16,12 @@ void SharedControlSB::Describe(TypeBuilder<SharedControlSB>& type) {
   type.Methods<&T::ModalWelcome, &T::ModalNewSeason, &T::ModalRetrySeason, &T::ModalEventSuddenMatch, &T::ModalEventAD,
                &T::ModalEventSNS, &T::ModelEventForcedRetirement, &T::ModalEventReview,
                &T::ModalNoticePeakStatePlayer>();
-  type.Methods<&T::ModalEventReqPeople, &T::SetInteriorInstallFlag>();
   type.Methods<&T::BranchTuSponsorExist, &T::BranchTuPrExist, &T::CheckAndStartEquipTutorial>();
   type.Methods<&T::OnRegularGameOccur, &T::OnSemiFinalGameOccur, &T::OnFinalGameOccur, &T::SelectPlayType,
                &T::BranchTeamIsForfeiture, &T::BranchIsEventMatch, &T::BranchWinLose, &T::PrepareMatchFaceIcon>();
 
-  type.Methods<&T::InitGame, &T::ResetGround, &T::NextInning, &T::CheckInGameHitEvent, &T::CheckInGameAgain,
-               &T::SetPlayballPlayer, &T::MakeAutoPlayState>();
-
-  type.Methods<&T::SetBallPointer, &T::AutoBallSpeedNType, &T::AutoAlignBallPoint, &T::StartAllPlayerIdle,
-               &T::StartPitching, &T::BatterReady, &T::BatterSwing, &T::BatterMissSwing, &T::CatcherCatch>();
+  type.Methods<&T::InitGame, &T::ResetGround, &T::NextInning, &T::MakeAutoPlayState>();
+  // The match's methods are described in match/, the screens' in screens/, beside their bodies.
 
   type.Methods<&T::MatchEnd, &T::BranchMatchEnd, &T::MatchEndRewardAds, &T::MatchEndShowInter>();
 }

@@ -216,4 +216,12 @@ void Register() {
   Types::Add(type);
 }
 
+// Adds to a type's description what a higher layer defines of it: the static methods of a facade whose bodies lie with
+// their topic are described there, so that no layer names what lies above it. Call it before a subclass is registered.
+template <class T>
+void Extend(void (*describe)(TypeBuilder<T>& type)) {
+  TypeBuilder<T> builder(const_cast<TypeInfo&>(DescriptionOf<T>()));
+  describe(builder);
+}
+
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "club/SharedControlSB.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "screens/living/FurnitureMenus.h"
 #include "screens/living/InteriorComp.h"
@@ -9,7 +10,15 @@
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 
+namespace {
+
+// Whether the living room is placing furniture, which its state of the flow sets by name.
+void DescribeRules(TypeBuilder<SharedControlSB>& type) { type.Methods<&SharedControlSB::SetInteriorInstallFlag>(); }
+
+}  // namespace
+
 void RegisterLivingRoom() {
+  Extend(DescribeRules);
   Register<MenuLivingRoom>();
   Register<MenuLivingRoomBottom>();
   Register<MenuInstallFurniture>();
