@@ -156,16 +156,14 @@ std::map<int64_t, Path> SetAsideCopies(const std::string& name) {
   constexpr int64_t kLargestNumber = int64_t{1} << 40;
   const std::string prefix = name + kUnreadable, extension = kExtension;
   std::map<int64_t, Path> copies;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(MainFile(name).parent_path(), error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string file = entry->path().filename().string();
+  for (const Path& entry : Disk::Current().List(MainFile(name).parent_path())) {
+    const std::string file = entry.filename().string();
     if (!file.starts_with(prefix) || !file.ends_with(extension)) continue;
     const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
     const bool isNumber = !digits.empty() && digits.size() < 12 &&
                           std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
     if (const int64_t number = isNumber ? std::stoll(digits) : 0; number > 0 && number < kLargestNumber) {
-      copies[number] = entry->path();
+      copies[number] = entry;
     }
   }
   return copies;

@@ -102,6 +102,23 @@ bool Disk::Exists(const Path& file) {
 
 std::optional<Bytes> Disk::Read(const Path& file) { return PlainFile(file, O_RDONLY).ReadAll(kLargestFile); }
 
+std::optional<std::uintmax_t> Disk::Size(const Path& file) {
+  std::error_code error;
+  const std::uintmax_t size = file.empty() ? 0 : fs::file_size(file, error);
+  if (file.empty() || error) return std::nullopt;
+  return size;
+}
+
+std::vector<Disk::Path> Disk::List(const Path& folder) {
+  std::vector<Path> entries;
+  std::error_code error;
+  if (folder.empty()) return entries;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    entries.push_back(entry->path());
+  }
+  return entries;
+}
+
 // A new file that only the player may read; a file or link already there is taken away first, so that writing never
 // goes through a link, or into a file that another name shares.
 bool Disk::Write(const Path& file, ByteView bytes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/storage/Bytes.h"
 
@@ -54,6 +55,10 @@ class Disk {
   virtual bool Exists(const Path& file);
   // None for what is not a readable file of a sane size.
   virtual std::optional<Bytes> Read(const Path& file);
+  // The size of what the name leads to; none when it cannot be told.
+  virtual std::optional<std::uintmax_t> Size(const Path& file);
+  // The paths of what the folder holds, in no order; empty when it cannot be read.
+  virtual std::vector<Path> List(const Path& folder);
   // Replaces the file by a new one that only the player may read, and answers once it is on the disk. What stood under
   // the name is removed, not written through, so a link there never leads the write elsewhere.
   virtual bool Write(const Path& file, ByteView bytes);

@@ -90,9 +90,7 @@ void Refuse(const fs::path& file, KeyValueFileLoss::Kind why) {
 // and was not read. Only a file that is not there may be written anew.
 std::optional<std::string> ReadWhole(const fs::path& file) {
   using enum KeyValueFileLoss::Kind;
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (!error && size > kLargestFile) {
+  if (Disk::Current().Size(file).value_or(0) > kLargestFile) {
     Refuse(file, TooLarge);
     return std::nullopt;
   }

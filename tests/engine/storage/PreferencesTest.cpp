@@ -85,10 +85,30 @@ struct UnreadableDisk : Disk {
   std::optional<Bytes> Read(const Path&) override { return std::nullopt; }
 };
 
+// A disk that takes every file for one of many gigabytes, as one that grows while it is read may seem.
+struct SwollenDisk : Disk {
+  SwollenDisk() { Replace(this); }
+  ~SwollenDisk() override { Replace(nullptr); }
+  std::optional<std::uintmax_t> Size(const Path&) override { return std::uintmax_t{1} << 40; }
+};
+
 std::string TextOf(const std::filesystem::path& file) {
   std::ostringstream text;
   text << std::ifstream(file).rdbuf();
   return text.str();
+}
+
+TEST(PreferencesTest, TheDiskTellsTheSizeThatRefusesAFile) {
+  const std::filesystem::path file = UserFolders::ConfigFile("preferences.txt");
+  std::ofstream(file) << "fps=30\nend\n";
+  {
+    const SwollenDisk disk;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("fps", 60), 60);
+  }
+  const std::vector<KeyValueFileLoss> losses = TakeKeyValueFileLosses();
+  ASSERT_EQ(losses.size(), 1);
+  EXPECT_EQ(losses[0].kind, KeyValueFileLoss::Kind::TooLarge);
 }
 
 TEST(PreferencesTest, AFileThatIsThereButCannotBeReadIsToldAndKeptUntilItReadsAgain) {
