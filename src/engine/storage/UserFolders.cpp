@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/Disk.h"
 
@@ -26,9 +27,8 @@ constexpr const char* kClaimFile = "in-use.lock";
 constexpr size_t kLongestFileName = 64;
 
 fs::path homeOverride;
-// The open claim file and folder; the system lets go of their locks when the process ends.
-int claim = -1;
-int claimedFolder = -1;
+// The open claim files and folders; the system lets go of their locks when the process ends.
+std::vector<int> claims;
 UserFolders::Refusal lastRefusal = UserFolders::Refusal::None;
 
 // The base directory rules say to ignore a relative path.
@@ -121,14 +121,51 @@ bool UserFolders::IsTooDeep() {
   return isTooDeep(LocateData()) || isTooDeep(LocateConfig());
 }
 
+namespace {
+
+void LetGoOfClaims() {
+  for (const int claimed : claims) close(claimed);
+  claims.clear();
+}
+
 // The folder is locked as well as the claim file: a name removed and made again while a copy runs leads a second copy
-// to a new file, which nobody holds, but never to a new folder while the saves are in the old one. A folder that cannot
-// be written is refused, since every save there would fail.
+// to a new file, which nobody holds, but never to a new folder while the saves are in the old one. None once both are
+// held; else why not, in `why`.
+UserFolders::Refusal ClaimFolder(const fs::path& folder, std::string& why) {
+  using Refusal = UserFolders::Refusal;
+  const auto fail = [&why](Refusal refusal, std::string text) {
+    why = std::move(text);
+    return refusal;
+  };
+  const fs::path file = folder / kClaimFile;
+  PlainFile opened(file, O_RDWR | O_CREAT | O_NOFOLLOW);
+  // Opened without following a link, a link fails as a loop would.
+  if (!opened.IsOpen())
+    return fail(Refusal::Unusable, Explain(opened.Error() == ELOOP ? EINVAL : opened.Error(), file));
+  const int folderHandle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderHandle < 0) return fail(Refusal::Unusable, Explain(errno, folder));
+  for (const int locked : {opened.Descriptor(), folderHandle}) {
+    if (flock(locked, LOCK_EX | LOCK_NB) == 0) continue;
+    const int error = errno;
+    close(folderHandle);
+    if (error == EWOULDBLOCK) return fail(Refusal::InUse, "another copy of the game is using them");
+    return fail(Refusal::Unusable, file.string() + " cannot be locked: " + std::strerror(error));
+  }
+  claims.push_back(opened.Release());
+  claims.push_back(folderHandle);
+  return Refusal::None;
+}
+
+}  // namespace
+
+// A folder that cannot be written is refused, since every save there would fail. The preferences' folder, where it is
+// another, is claimed too, so that a second copy writes neither; one that cannot be had at all leaves the game playing
+// without its options, which ConfigProblem tells.
 bool UserFolders::Claim(std::string* reason) {
-  if (claim >= 0) close(std::exchange(claim, -1));
-  if (claimedFolder >= 0) close(std::exchange(claimedFolder, -1));
+  LetGoOfClaims();
   const fs::path folder = LocateData();
   const auto refuse = [&](Refusal refusal, const std::string& why) {
+    LetGoOfClaims();
     lastRefusal = refusal;
     if (reason)
       *reason = refusal == Refusal::Unusable ? why : "the saves in " + folder.string() + " cannot be claimed: " + why;
@@ -139,24 +176,17 @@ bool UserFolders::Claim(std::string* reason) {
   if (const std::string problem = Problem(folder, "XDG_DATA_HOME", "saves"); !problem.empty()) {
     return refuse(Refusal::Unusable, problem);
   }
-  const auto unusable = [&](const std::string& why) {
-    return refuse(Refusal::Unusable, "the saves cannot be kept in " + folder.string() + ": " + why);
-  };
-  const fs::path file = folder / kClaimFile;
-  PlainFile opened(file, O_RDWR | O_CREAT | O_NOFOLLOW);
-  // Opened without following a link, a link fails as a loop would.
-  if (!opened.IsOpen()) return unusable(Explain(opened.Error() == ELOOP ? EINVAL : opened.Error(), file));
-  const int folderHandle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderHandle < 0) return unusable(Explain(errno, folder));
-  for (const int locked : {opened.Descriptor(), folderHandle}) {
-    if (flock(locked, LOCK_EX | LOCK_NB) == 0) continue;
-    const int error = errno;
-    close(folderHandle);
-    if (error == EWOULDBLOCK) return refuse(Refusal::InUse, "another copy of the game is using them");
-    return unusable(file.string() + " cannot be locked: " + std::strerror(error));
+  std::string why;
+  if (const Refusal refusal = ClaimFolder(folder, why); refusal != Refusal::None) {
+    return refuse(refusal,
+                  refusal == Refusal::Unusable ? "the saves cannot be kept in " + folder.string() + ": " + why : why);
   }
-  claim = opened.Release();
-  claimedFolder = folderHandle;
+  const fs::path options = LocateConfig();
+  if (options != folder && ConfigProblem().empty() && ClaimFolder(options, why) == Refusal::InUse) {
+    refuse(Refusal::InUse, why);
+    if (reason) *reason = "the options in " + options.string() + " cannot be claimed: " + why;
+    return false;
+  }
   lastRefusal = Refusal::None;
   return true;
 }

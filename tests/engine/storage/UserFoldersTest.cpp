@@ -49,6 +49,27 @@ TEST(UserFoldersTest, OneProcessAtATimeClaimsTheDataFolder) {
   UserFolders::SetHome(first);
 }
 
+TEST(UserFoldersTest, APreferencesFolderOfItsOwnIsClaimedWithTheSaves) {
+  const std::filesystem::path home = UserFolders::Data();
+  setenv("XDG_DATA_HOME", (home / "data").c_str(), true);
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), true);
+  UserFolders::SetHome("");
+  ASSERT_NE(UserFolders::Config(), UserFolders::Data());
+  {
+    OtherCopy other(UserFolders::Config());
+    ASSERT_TRUE(other.Claims());
+    std::string reason;
+    EXPECT_FALSE(UserFolders::Claim(&reason));
+    EXPECT_EQ(reason, "the options in " + UserFolders::Config().string() +
+                          " cannot be claimed: another copy of the game is using them");
+    EXPECT_TRUE(OtherCopy(UserFolders::Data()).Claims());
+  }
+  ASSERT_TRUE(UserFolders::Claim());
+  EXPECT_FALSE(OtherCopy(UserFolders::Config()).Claims());
+  EXPECT_FALSE(OtherCopy(UserFolders::Data()).Claims());
+  UserFolders::SetHome(home);
+}
+
 // Whether a copy of the game started now would claim the folder.
 bool SecondCopyClaims() {
   const pid_t child = fork();
