@@ -229,13 +229,13 @@ void GameCoreState::CheckRealNewDay() {
 }
 
 void GameCoreState::SaveUserData() {
-  LogInfo("save");
+  LogPlatform("save");
   WriteCareer();
 }
 
 void GameCoreState::SaveUserDataWithPrevTick() {
   constexpr int kTicksBack = 6;
-  LogInfo("save pre tick");
+  LogPlatform("save pre tick");
   ObservableInt& tick = userData->timeTick;
   tick.SetValue(tick.Value() - kTicksBack);
   WriteCareer();

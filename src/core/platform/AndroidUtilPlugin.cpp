@@ -6,7 +6,7 @@ namespace VellPackage {
 
 void AndroidUtilPlugin::InitActivity(Handle<Node> obj) {
   receiveObject = obj;
-  LogInfo("currActivity4");
+  LogPlatform("currActivity4");
   GetAndroidJavaObject().Init(obj->Name());
 }
 

@@ -82,33 +82,33 @@ void AdmobHandler::RewardAction(bool b) {
 
 void AdmobHandler::HandleOnAdLoaded() {
   loadedInterstitial = false;
-  LogInfo("전면 광고 성공!");
+  LogPlatform("전면 광고 성공!");
 }
 
 void AdmobHandler::HandleOnAdFailedToLoad(const std::string& message) {
   loadedInterstitial = false;
-  LogInfo("전면 광고 실패 : " + message);
+  LogPlatform("전면 광고 실패 : " + message);
 }
 
 void AdmobHandler::HandleRewardBasedVideoLoaded() {
   loadedReward = false;
-  LogInfo("동영상 광고 성공!");
+  LogPlatform("동영상 광고 성공!");
 }
 
 void AdmobHandler::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   loadedReward = false;
-  LogInfo("동영상 광고 실패 : " + message);
+  LogPlatform("동영상 광고 실패 : " + message);
 }
 
 void AdmobHandler::HandleRewardBasedVideoRewarded(const AdReward& reward) {
   isReward = true;
-  LogInfo(Format("동영상 보기 완료 : {0} {1}", reward.amount, reward.type));
+  LogPlatform(Format("동영상 보기 완료 : {0} {1}", reward.amount, reward.type));
 }
 
 void AdmobHandler::HandleRewardBasedVideoClosed() {
   if (std::exchange(awaitsClose, false)) RewardAction(isReward);
   isFullAdOpen = false;
-  LogInfo("동영상 보상 주기!");
+  LogPlatform("동영상 보상 주기!");
 }
 
 }  // namespace VellPackage

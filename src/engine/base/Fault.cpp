@@ -82,6 +82,11 @@ void LogInfo(std::string_view message) {
   if (verbose && *verbose) WriteLine("", message);
 }
 
+void LogPlatform(std::string_view message) {
+  const char* verbose = std::getenv("SOFTBALL_VERBOSE");
+  if (verbose && std::string_view(verbose) == "2") WriteLine("system log: ", message);
+}
+
 namespace {
 
 FILE* SeenLog() {

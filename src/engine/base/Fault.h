@@ -25,9 +25,12 @@ int FaultCount();
 // Replaces the default handler, which writes to standard error.
 void SetFaultHandler(std::function<void(const std::string&)> handler);
 
-// Lines on standard error that are not faults.
+// Lines on standard error that are not faults. LogInfo's notes print with SOFTBALL_VERBOSE set and not empty.
 void LogWarning(std::string_view message);
 void LogInfo(std::string_view message);
+// A line of the system log that a phone keeps for the game, such as the adverts' events; with SOFTBALL_VERBOSE=2 it
+// prints too, marked as such.
+void LogPlatform(std::string_view message);
 // With SOFTBALL_SEEN_LOG=FILE, appends "KIND NAME" to FILE the first time that a name is met in that use, such as
 // "open" for a menu; tools/screen-coverage reads it. Without it, each call costs a test.
 void LogSeen(const char* kind, std::string_view name);
