@@ -57,18 +57,20 @@ fs::path Locate(const char* variable, const char* defaultBelowHome) {
 fs::path LocateData() { return Locate("XDG_DATA_HOME", ".local/share"); }
 fs::path LocateConfig() { return Locate("XDG_CONFIG_HOME", ".config"); }
 
-// What keeps the game from a folder or a file in it, as the system reported it at `path`.
-std::string Explain(int error, const fs::path& path) {
+// What keeps the game from `folder`, as the system reported it at `path`, the folder itself or a path above or in it,
+// which is named unless it is the folder.
+std::string Explain(int error, const fs::path& path, const fs::path& folder) {
+  const auto name = [&folder](const fs::path& named) { return named == folder ? "it" : named.string(); };
   switch (error) {
     case EROFS: return "it lies on a disk that is read-only";
     case EACCES:
-    case EPERM: return "you may not write in " + path.parent_path().string();
-    case ENOTDIR: return path.string() + " is not a folder";
-    case ELOOP: return "the links in " + path.string() + " go round in a loop";
+    case EPERM: return "you may not write in " + name(path.parent_path());
+    case ENOTDIR: return name(path) + " is not a folder";
+    case ELOOP: return "the links in " + name(path) + " go round in a loop";
     case ENOSPC: return "the disk is full";
     case EISDIR:
-    case EINVAL: return path.string() + " is not a plain file";
-    default: return path.string() + ": " + std::strerror(error);
+    case EINVAL: return name(path) + " is not a plain file";
+    default: return name(path) + " cannot be used: " + std::strerror(error);
   }
 }
 
@@ -81,9 +83,9 @@ std::string Make(const fs::path& folder) {
   for (const fs::path& part : folder) {
     made /= part;
     if (mkdir(made.c_str(), 0700) == 0) continue;
-    if (errno != EEXIST) return Explain(errno, made);
-    if (stat(made.c_str(), &status) != 0) return Explain(errno, made);
-    if (!S_ISDIR(status.st_mode)) return Explain(ENOTDIR, made);
+    if (errno != EEXIST) return Explain(errno, made, folder);
+    if (stat(made.c_str(), &status) != 0) return Explain(errno, made, folder);
+    if (!S_ISDIR(status.st_mode)) return Explain(ENOTDIR, made, folder);
   }
   return "";
 }
@@ -141,9 +143,9 @@ UserFolders::Refusal ClaimFolder(const fs::path& folder, std::string& why) {
   PlainFile opened(file, O_RDWR | O_CREAT | O_NOFOLLOW);
   // Opened without following a link, a link fails as a loop would.
   if (!opened.IsOpen())
-    return fail(Refusal::Unusable, Explain(opened.Error() == ELOOP ? EINVAL : opened.Error(), file));
+    return fail(Refusal::Unusable, Explain(opened.Error() == ELOOP ? EINVAL : opened.Error(), file, folder));
   const int folderHandle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderHandle < 0) return fail(Refusal::Unusable, Explain(errno, folder));
+  if (folderHandle < 0) return fail(Refusal::Unusable, Explain(errno, folder, folder));
   for (const int locked : {opened.Descriptor(), folderHandle}) {
     if (flock(locked, LOCK_EX | LOCK_NB) == 0) continue;
     const int error = errno;

@@ -207,10 +207,8 @@ TEST(UserFoldersTest, AFolderThatCannotBeHadIsNamedWithItsReason) {
     const char* value;
     std::string reason;
   } cases[] = {
-      {file, nullptr, nullptr,
-       "the saves cannot be kept in " + file.string() + ": " + file.string() + " is not a folder"},
-      {loop, nullptr, nullptr,
-       "the saves cannot be kept in " + loop.string() + ": the links in " + loop.string() + " go round in a loop"},
+      {file, nullptr, nullptr, "the saves cannot be kept in " + file.string() + ": it is not a folder"},
+      {loop, nullptr, nullptr, "the saves cannot be kept in " + loop.string() + ": the links in it go round in a loop"},
       {home / "locked", nullptr, nullptr,
        "the saves cannot be kept in " + (home / "locked").string() + ": " + (home / "locked/in-use.lock").string() +
            " is not a plain file"},
