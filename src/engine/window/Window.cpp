@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/base/Fault.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Screen.h"
@@ -133,9 +134,18 @@ Window::~Window() {
   SDL_HideWindow(window_);
 }
 
+// The box does not wrap its text, so a long line is broken between words for it.
 void Window::ShowError(const std::string& line) {
+  constexpr size_t kWidestRow = 80;
   if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Softball", line.c_str(), nullptr);
+  std::string text;
+  size_t rowStart = 0;
+  for (const std::string& word : Split(line, ' ')) {
+    if (text.size() > rowStart) text += text.size() - rowStart + word.size() >= kWidestRow ? '\n' : ' ';
+    if (text.ends_with('\n')) rowStart = text.size();
+    text += word;
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Softball", text.c_str(), nullptr);
 }
 
 void Window::SetIcon(const Bitmap& picture) {
