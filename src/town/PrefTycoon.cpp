@@ -33,6 +33,7 @@ void PrefTycoon::Describe(TypeBuilder<PrefTycoon>& type) {
   // So that the check sees the calendar before the settings are started.
   type.AfterLoad<&T::DeriveTicks>();
   type.Check<&T::CheckCalendar>(CheckedBy::AlsoStart);
+  type.Check<&T::CheckDay>(CheckedBy::DataCheck);
   type.Check<&T::CheckData>(CheckedBy::DataCheck);
 }
 
@@ -65,13 +66,17 @@ Handle<Node> PrefTycoon::GetPlayerInGamePrefab(int gendertype) const {
   return OfGender(gendertype, maleInGamePrefab, femaleInGamePrafab);
 }
 
+// What the start refuses: beyond these an hour has no tick, and the club's rules divide by the lengths of the calendar.
+// A value that does not divide 60 is rounded down: 7 gives 8 ticks an hour.
 void PrefTycoon::CheckCalendar() const {
-  constexpr int kFirstEventHour = 7, kEventsEndHour = 20;
-  // Beyond them an hour has no tick, and the club's rules divide by the lengths of the calendar. A value that does not
-  // divide 60 is rounded down: 7 gives 8 ticks an hour.
   CheckRule(minutePerTick >= 1 && minutePerTick <= kMinutesPerHour, "minutePerTick must lie from 1 to 60");
-  // A day that never ends or never reaches its noon would never do the career's daily or noon work, an event that
-  // falls at night is skipped with it and never drawn again, and a career starts within its first day.
+}
+
+// What the data check asks of the shipped day, though the game plays on without it: a day that never ends or never
+// reaches its noon would never do the career's daily or noon work, an event that falls at night is skipped with it and
+// never drawn again, and a career starts within its first day.
+void PrefTycoon::CheckDay() const {
+  constexpr int kFirstEventHour = 7, kEventsEndHour = 20;
   CheckRule(dayStartTick < dayNoonTick && dayNoonTick < dayEndTick && dayEndTick < tickPerDay,
             "start, noon and end must follow each other within a day");
   CheckRule(dayStartTick < kFirstEventHour * tickPerHour && dayEndTick >= kEventsEndHour * tickPerHour,

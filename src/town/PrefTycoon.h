@@ -47,8 +47,11 @@ class PrefTycoon : public Pref<PrefTycoon> {
   Handle<Node> maleInGamePrefab, femaleInGamePrafab;
   Handle<Node> maleTimelinePrefab, femaleTimelinePrefab;
 
-  // Reports a clock and a day that the calendar cannot run on.
+  // Reports a clock whose hour has no tick, which the start refuses.
   void CheckCalendar() const;
+  // Reports a day whose start, noon and end are out of order or miss the hours when events fall; only the data check
+  // asks it of the shipped settings.
+  void CheckDay() const;
 
  private:
   void DeriveTicks();

@@ -99,25 +99,23 @@ TEST_F(ClockTest, ReadsTheCalendarAlsoWithoutWholeTicksInAnHour) {
 }
 
 // The lengths come from minutePerTick alone, over whatever the settings say of them; the start refuses only a clock
-// whose hour has no tick.
+// whose hour has no tick. A day that then misses the hours when events fall is for the data check to report.
 TEST(ClockSettingsTest, DeriveTheCalendarAndRefuseOnlyAnHourWithoutTicks) {
   test::BootGame();
   const std::string shipped = *DataFiles::ReadBytes("Pref/PrefTycoon.yaml");
   const struct {
     const char* minutes;
-    const char* dayEnd;
     const char* given;  // lengths that the settings name
     int hour, day, week, month, year;
-    bool isRefused;
+    bool isRefused, isDayAmiss;
   } cases[] = {
-      {"10", "132", "tickPerYear: 5, tickPerHour: 0", 6, 144, 1008, 4320, 51840, false},
-      {"7", "170", "", 8, 192, 1344, 5760, 69120, false},
-      {"0", "132", "", 0, 0, 0, 0, 0, true},
-      {"90", "132", "", 0, 0, 0, 0, 0, true},
+      {"10", "tickPerYear: 5, tickPerHour: 0", 6, 144, 1008, 4320, 51840, false, false},
+      {"7", "", 8, 192, 1344, 5760, 69120, false, true},
+      {"0", "", 0, 0, 0, 0, 0, true, true},
+      {"90", "", 0, 0, 0, 0, 0, true, true},
   };
-  for (const auto& [minutes, dayEnd, given, hour, day, week, month, year, isRefused] : cases) {
+  for (const auto& [minutes, given, hour, day, week, month, year, isRefused, isDayAmiss] : cases) {
     std::string text = ReplaceAll(shipped, "minutePerTick: 10", std::string("minutePerTick: ") + minutes);
-    text = ReplaceAll(text, "dayEndTick: 132", std::string("dayEndTick: ") + dayEnd);
     if (*given) text += std::string("  ") + ReplaceAll(given, ", ", "\n  ") + "\n";
     const auto* clock = static_cast<const PrefTycoon*>(
         Assets::Make(TypeOf<PrefTycoon>(), *Data::Parse(text, "settings").Find("PrefTycoon")));
@@ -125,9 +123,14 @@ TEST(ClockSettingsTest, DeriveTheCalendarAndRefuseOnlyAnHourWithoutTicks) {
                            clock->tickPerYear}),
               (std::vector{hour, day, week, month, year}))
         << minutes;
+    {
+      const FaultCapture capture;
+      clock->CheckCalendar();
+      EXPECT_EQ(capture.Faults().empty(), !isRefused) << minutes << ": " << capture.Text();
+    }
     const FaultCapture capture;
-    clock->CheckCalendar();
-    EXPECT_EQ(capture.Faults().empty(), !isRefused) << minutes << ": " << capture.Text();
+    clock->CheckDay();
+    EXPECT_EQ(capture.Faults().empty(), !isDayAmiss) << minutes << ": " << capture.Text();
   }
 }
 
