@@ -25,9 +25,10 @@ class UserFolders {
   enum class Refusal { None, InUse, TooDeep, Unusable };
 
   // Makes the data folder, and the preferences' folder where that is another, this process's own until it ends,
-  // however it ends, so that two copies of the game never write the same saves or options. False, with the reason in one line that names the folder (or the variable that names none),
-  // while another process holds it, while it IsTooDeep, or whenever the folder cannot be made, written or locked; the
-  // game then leaves the folder alone. A later claim, after SetHome, gives up the earlier folder.
+  // however it ends, so that two copies of the game never write the same saves or options. False, with the reason in
+  // one line that names the folder (or the variable that names none), while another process holds it, while it
+  // IsTooDeep, or whenever the folder cannot be made, written or locked; the game then leaves the folder alone. A later
+  // claim, after SetHome, gives up the earlier folder.
   static bool Claim(std::string* reason = nullptr);
   // Why the last Claim failed; None after one that held.
   static Refusal LastRefusal();
