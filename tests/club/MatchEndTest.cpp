@@ -133,29 +133,25 @@ TEST_F(MatchEndTest, AMatchCanBeSetUpWithoutBatters) {
   EXPECT_EQ(AtBatDecision::GetRunning(), AtBat::kStrikeout);
 }
 
-// Setting a match up makes a rival's line-up whole as Auto does, and mends the player's where it names nobody of the
-// club; a place the player left open stays open for the ready screen to ask for. A club short of players forfeits.
-TEST_F(MatchEndTest, GetReadyStartsNoMatchWithAPlaceThatNamesNobody) {
-  MyTeam().defense.at(3) = 999999;
-  MyTeam().batting.at(2) = -7;
-  SetUpMatch(GameType::Regular);
-  TeamVal& rival = Match().myTeamIsHome ? *Match().awayTeam : *Match().homeTeam;
-  rival.pitcher = TeamVal::kNoPlayer;
-  Match().FillOpenPlaces();
-  EXPECT_TRUE(MyTeam().IsLineUpWhole());
-  EXPECT_TRUE(rival.IsLineUpWhole());
-
-  MyTeam().defense.at(3) = TeamVal::kNoPlayer;
-  SetUpMatch(GameType::Regular);
-  EXPECT_EQ(MyTeam().defense.at(3), TeamVal::kNoPlayer);
-  EXPECT_FALSE(Rules::IsAvailableMatchStart());
-
-  test::Play("retire 3");
-  MyTeam().pitcher = TeamVal::kNoPlayer;
-  SetUpMatch(GameType::Regular);
-  Match().FillOpenPlaces();
-  EXPECT_FALSE(MyTeam().IsLineUpWhole());
-  EXPECT_TRUE(Match().myTeamIsNotEnoughPlayerLose);
+// Start lets no match go with a place that names nobody: one left open, or one of a player whom the club lacks.
+TEST_F(MatchEndTest, AMatchStartsOnlyWithEveryPlaceNamingAPlayerOfTheClub) {
+  EXPECT_TRUE(Rules::IsAvailableMatchStart());
+  const TeamVal whole = MyTeam();
+  for (const auto& spoil : std::initializer_list<void (*)(TeamVal&)>{
+           [](TeamVal& club) { club.defense.at(3) = TeamVal::kNoPlayer; },
+           [](TeamVal& club) { club.defense.at(3) = 999999; },
+           [](TeamVal& club) { club.batting.at(2) = TeamVal::kNoPlayer; },
+           [](TeamVal& club) { club.batting.at(2) = 999999; },
+           [](TeamVal& club) { club.batting.pop_back(); },
+           [](TeamVal& club) { club.pitcher = 0; },
+           [](TeamVal& club) { club.pitcher = TeamVal::kNoPlayer; },
+       }) {
+    spoil(MyTeam());
+    EXPECT_FALSE(Rules::IsAvailableMatchStart());
+    MyTeam().AutoPosition();
+    EXPECT_TRUE(Rules::IsAvailableMatchStart());
+    MyTeam() = whole;
+  }
 }
 
 }  // namespace

@@ -57,17 +57,6 @@ void PlayState::InitState(const GameWithTeamCond& gameCond, GameType type, bool 
   myTeamIsNotEnoughPlayerLose = std::ssize(own->allPlayer) < kMinimumPlayers;
 }
 
-// A rival's line-up is made whole as Auto makes it. The player's own is mended only where it names nobody of the club
-// or has lists of the wrong length; places left open are the player's to fill, which the ready screen asks for.
-void PlayState::FillOpenPlaces() const {
-  const Ref<TeamVal>& own = myTeamIsHome ? homeTeam : awayTeam;
-  for (const Ref<TeamVal>& club : {homeTeam, awayTeam}) {
-    if (std::ssize(club->allPlayer) < kMinimumPlayers || club->IsLineUpWhole()) continue;
-    if (club == own && club->IsLineUpOpenOnly()) continue;
-    club->AutoPosition();
-  }
-}
-
 int PlayState::TotalScoreAwayTeam() const { return std::reduce(scoreboardAwayTeam.begin(), scoreboardAwayTeam.end()); }
 
 int PlayState::TotalScoreHomeTeam() const { return std::reduce(scoreboardHomeTeam.begin(), scoreboardHomeTeam.end()); }

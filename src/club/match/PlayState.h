@@ -48,9 +48,6 @@ class PlayState : public ModelStable<PlayState> {
 
   // Leaves the ball, strike and out counts as they are: see ResetGroundData.
   void InitState(const GameWithTeamCond& gameCond, GameType gameType, bool myTeamIsHome, int friendlyType);
-  // Get ready starts no match with a place that names nobody: a club that has the players for a match is set up as
-  // Auto sets it; one short of them forfeits.
-  void FillOpenPlaces() const;
 
   int TotalScoreAwayTeam() const;
   int TotalScoreHomeTeam() const;

@@ -48,7 +48,6 @@ MatchOffer FriendlyMatchOffer(int slot) {
 
 void SetUpMatch(const MatchOffer& offer) {
   PlayState::Instance->InitState(offer.gameCond, offer.gameType, offer.myTeamIsHome, offer.friendlyType);
-  PlayState::Instance->FillOpenPlaces();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -77,10 +77,9 @@ bool SharedControlSB::IsAvailableMatchReadyStep() {
   return std::ssize(UserData::Instance->MyTeam()->allPlayer) >= TeamVal::kBatterCount;
 }
 
+// Every place must name a player of the club: an open one, and one that names nobody, alike.
 bool SharedControlSB::IsAvailableMatchStart() {
-  const TeamVal& team = *UserData::Instance->MyTeam();
-  return IsAvailableMatchReadyStep() && !Holds(team.defense, TeamVal::kNoPlayer) &&
-         team.pitcher != TeamVal::kNoPlayer && std::ssize(team.batting) >= TeamVal::kBatterCount;
+  return IsAvailableMatchReadyStep() && UserData::Instance->MyTeam()->IsLineUpWhole();
 }
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -212,7 +212,7 @@ const GraphSpoil kGraphSpoils[] = {
     {"pitcher-max", Outcome::Refused, Fault::OutOfBounds,
      [](FileData&, UserData& c) { c.MyTeam()->pitcher = INT_MAX; }},
     {"pitcher-min", Outcome::Refused, Fault::OutOfBounds, [](FileData&, UserData& c) { Rival(c).pitcher = INT_MIN; }},
-    // An open place is made whole before a match, as Auto makes it.
+    // An open place is the player's to fill before Start lets the match go; a computer club's is an out.
     {"defense-open", Outcome::Accepted, Fault::None,
      [](FileData&, UserData& c) { c.MyTeam()->defense.at(3) = TeamVal::kNoPlayer; }},
     {"batting-open", Outcome::Accepted, Fault::None,

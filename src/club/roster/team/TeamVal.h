@@ -81,10 +81,8 @@ class TeamVal : public Record {
   void RemovePlayerFromDefense(const Ref<Player>& player);
   void RemovePlayerFromOffense(const Ref<Player>& player);
 
-  // True when the pitcher, every fielding place and every place of the batting order name a player of the club.
+  // True when the pitcher, every fielding place and a whole batting order name players of the club.
   bool IsLineUpWhole() const;
-  // True when every entry of the line-up names a player of the club or an open place, in lists of their lengths.
-  bool IsLineUpOpenOnly() const;
   // The best player for each position, and the batting order that goes with them.
   void AutoPosition();
   // The best batter bats fourth, behind the next three.

@@ -98,13 +98,7 @@ void TeamVal::RemovePlayerFromOffense(const Ref<Player>& player) { std::erase(ba
 bool TeamVal::IsLineUpWhole() const {
   const auto names = [this](int uid) { return GetPlayerFromUID(uid) != nullptr; };
   return names(pitcher) && std::ssize(defense) == kFielderCount && std::ranges::all_of(defense, names) &&
-         std::ssize(batting) == kBatterCount && std::ranges::all_of(batting, names);
-}
-
-bool TeamVal::IsLineUpOpenOnly() const {
-  const auto namesOrOpen = [this](int uid) { return uid == kNoPlayer || GetPlayerFromUID(uid) != nullptr; };
-  return namesOrOpen(pitcher) && std::ssize(defense) == kFielderCount && std::ranges::all_of(defense, namesOrOpen) &&
-         std::ssize(batting) <= kBatterCount && std::ranges::all_of(batting, namesOrOpen);
+         std::ssize(batting) >= kBatterCount && std::ranges::all_of(batting, names);
 }
 
 void TeamVal::AutoPosition() {
