@@ -9,6 +9,18 @@
 #include "screens/club/ClubScreens.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
+namespace {
+
+// A gift that can go on an empty stand without leaving another: the first that is neither on sale nor locked, or
+// else the first of the catalogue.
+const ItemGift* FirstGiftForEmptyStand() {
+  for (const ItemGift* gift : Item::itemGift) {
+    if (UIGiftShopItemSlot::StateOf(gift) == UIGiftShopItemSlot::kNotOnSale) return gift;
+  }
+  return Item::itemGift.at(0);
+}
+
+}  // namespace
 
 void UIGiftShopItemSlot::Describe(TypeBuilder<UIGiftShopItemSlot>& type) {
   using T = UIGiftShopItemSlot;
@@ -117,7 +129,7 @@ void MenuGiftShopStandManage::Opening() {
   MenuOf::Opening();
   saleCountText->SetText(Format("{0}/{1}", currentStandSlot + 1, MenuGiftShop::StandCount()));
   const Ref<GiftItemVal> shown = MenuGiftShop::GetItemValAt(currentStandSlot);
-  MenuGiftShop::SetSelectedItem(shown ? shown->Const() : Item::itemGift.at(0));
+  MenuGiftShop::SetSelectedItem(shown ? shown->Const() : FirstGiftForEmptyStand());
   DrawAndListen();
 }
 

@@ -10,6 +10,7 @@
 #include "screens/club/ClubScreens.h"
 #include "screens/giftshop/GiftCatalogueMenus.h"
 #include "ui/toast/Toast.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace VellPackage::Tycoon::Adoptor::SoftBall {
 namespace {
@@ -171,6 +172,8 @@ void UIGiftShopStandDetail::OnSliderChange() {
 }
 
 void UIGiftShopStandDetail::OnButtonStartSale() {
+  // The lesson asks for a gift to be picked from the list before it is put on the stand, and waits for that pick.
+  if (TutorialManager::Instance()->IsInTutorialState("tutoGift.giftSelectGift")) return;
   const int stand = MenuGiftShopStandManage::currentStandSlot;
   if (const Ref<GiftItemVal> previous = MenuGiftShop::GetItemValAt(stand)) SetSaleState(*previous, Suspend);
   PutOnStand(*_itemVal, stand);
