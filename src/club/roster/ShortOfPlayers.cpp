@@ -30,4 +30,10 @@ bool IsHireWaived(const Cost& price) {
   return cheapest && price._cost <= *cheapest;
 }
 
+bool BookWaivedHire(const Cost& price) {
+  if (!IsHireWaived(price)) return false;
+  Wallet::Instance->SubCredit({price});
+  return true;
+}
+
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

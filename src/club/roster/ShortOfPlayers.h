@@ -10,5 +10,8 @@ namespace VellPackage::Tycoon::Adoptor::SoftBall {
 // the coins below 0 (`Wallet::SubCredit`), so that a dismissal followed by such a hire costs what any hire costs.
 // Dearer new players and free agents, who cost gems, are not waived.
 bool IsHireWaived(const Cost& price);
+// When the hire IsHireWaived, takes its price as owed and answers true; else leaves the wallet alone for the caller
+// to charge as ever.
+bool BookWaivedHire(const Cost& price);
 
 }  // namespace VellPackage::Tycoon::Adoptor::SoftBall

@@ -97,11 +97,7 @@ void SendPlayersOut(bool isEveOfGame, bool inDormitory = false) {
 }
 
 bool Hire(PlayerList& pool, const Cost& price, const Ref<Player>& player) {
-  if (IsHireWaived(price)) {
-    Wallet::Instance->SubCredit({price});
-  } else if (!Wallet::Instance->ConsumeCredit({price})) {
-    return false;
-  }
+  if (!BookWaivedHire(price) && !Wallet::Instance->ConsumeCredit({price})) return false;
   SharedControlSB::HireNewPlayer(player);
   std::erase(pool, player);
   return true;

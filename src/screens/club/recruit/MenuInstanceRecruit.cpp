@@ -63,11 +63,7 @@ void MenuInstanceRecruit::Init(Ref<Player> offered) {
 void MenuInstanceRecruit::OnButtonRecruit() {
   if (isDecisionEnd) return OnButtonClose();
   if (!Hiring::CheckRoom()) return;
-  if (IsHireWaived(hireCost)) {
-    Wallet::Instance->SubCredit({hireCost});
-  } else if (!Pay(hireCost)) {
-    return;
-  }
+  if (!BookWaivedHire(hireCost) && !Pay(hireCost)) return;
   isDecisionEnd = true;
   SharedControlSB::RecruitPeopleFromField();
   anim->SetEnabled(true);

@@ -129,11 +129,8 @@ void MenuTeamRecruit::OnButtonHire() {
   const Cost price =
       isFreeAgent ? PrefSoftBall::Instance->hiddenPlayerHireCost : SharedControlSB::GetRecruitCost(currentSelected);
   // A lesson's own waiver costs nothing.
-  if (IsHireWaived(price) && !TutorialManager::Instance()->IsInTutorial()) {
-    Wallet::Instance->SubCredit({price});
-  } else if (!PayOrWaiveInTutorial(price)) {
-    return;
-  }
+  const bool isBooked = !TutorialManager::Instance()->IsInTutorial() && BookWaivedHire(price);
+  if (!isBooked && !PayOrWaiveInTutorial(price)) return;
 
   const Ref<Player> player = TakeSelected();
   SharedControlSB::HireNewPlayer(player);
